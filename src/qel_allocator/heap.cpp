@@ -1,0 +1,71 @@
+// Routes the heap to mimalloc. The sanitizer build keeps the sanitizer's own heap instead.
+#include "qel_allocator/heap.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <new>
+
+#include "qel_allocator/bits.h"
+#include "qel_allocator/fatal.h"
+
+#ifndef QEL_SANITIZE
+#include <mimalloc.h>
+#else
+#include <malloc.h>
+#endif
+
+namespace qel {
+
+void* heap_allocate(size_t bytes, size_t alignment) {
+#ifndef QEL_SANITIZE
+  void* block = alignment <= alignof(std::max_align_t) ? mi_malloc(bytes)
+                                                       : mi_malloc_aligned(bytes, alignment);
+#else
+  void* block = memalign(alignment, bytes);
+#endif
+  if (block == nullptr) fatal_allocation_failure(bytes);
+  return block;
+}
+
+void heap_free(void* block) {
+#ifndef QEL_SANITIZE
+  mi_free(block);
+#else
+  free(block);
+#endif
+}
+
+void advise_huge_pages(void* block, size_t bytes) {
+  constexpr size_t huge_page = size_t{2} << 20;
+  const auto address = reinterpret_cast<uintptr_t>(block);
+  const size_t skipped = round_up(address, huge_page) - address;
+  if (bytes < skipped + huge_page) return;
+  // Only advice: where the kernel declines it, the block works all the same.
+  madvise(static_cast<std::byte*>(block) + skipped, (bytes - skipped) / huge_page * huge_page,
+          MADV_HUGEPAGE);
+}
+
+}  // namespace qel
+
+#ifndef QEL_SANITIZE
+// The array and non-throwing forms of the standard library forward to these.
+void* operator new(size_t bytes) {
+  return qel::heap_allocate(bytes, alignof(std::max_align_t));
+}
+void* operator new(size_t bytes, std::align_val_t alignment) {
+  return qel::heap_allocate(bytes, static_cast<size_t>(alignment));
+}
+void operator delete(void* block) noexcept {
+  qel::heap_free(block);
+}
+void operator delete(void* block, size_t /*bytes*/) noexcept {
+  qel::heap_free(block);
+}
+void operator delete(void* block, std::align_val_t /*alignment*/) noexcept {
+  qel::heap_free(block);
+}
+void operator delete(void* block, size_t /*bytes*/, std::align_val_t /*alignment*/) noexcept {
+  qel::heap_free(block);
+}
+#endif
