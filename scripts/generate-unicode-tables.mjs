@@ -25,11 +25,10 @@ export function generateTables() {
 }
 
 function identifierTables() {
-  // Chunk 0 is the empty block.
-  const leaves = new Array(BLOCK_BYTES).fill(0);
-  const chunksOf = (codePoints) => blockBitmaps(codePoints).map((block) => intern(leaves, block));
-  const startChunks = chunksOf(idStart);
-  const continueChunks = chunksOf(idContinue);
+  const startBlocks = blockBitmaps(idStart);
+  const continueBlocks = blockBitmaps(idContinue);
+  const leaves = packLeaves([...startBlocks, ...continueBlocks]);
+  const chunksOf = (blocks) => blocks.map((block) => findChunk(leaves, block));
 
   return header({
     subject: [
@@ -41,35 +40,46 @@ function identifierTables() {
     declarations: [
       `constexpr size_t block_code_points = ${BLOCK_CODE_POINTS};\n` +
         `constexpr size_t chunk_bytes = ${CHUNK_BYTES};`,
-      numberArray('uint8_t', 'id_start_chunks', startChunks),
-      numberArray('uint8_t', 'id_continue_chunks', continueChunks),
-      numberArray('uint8_t', 'leaves', leaves.map(hexByte)),
+      numberArray('uint8_t', 'id_start_chunks', chunksOf(startBlocks)),
+      numberArray('uint8_t', 'id_continue_chunks', chunksOf(continueBlocks)),
+      numberArray('uint8_t', 'leaves', [...Buffer.concat(leaves)].map(hexByte)),
     ],
   });
 }
 
-/** One bitmap for every block up to the last that holds one of the ascending code points. */
+/** Every block up to the last that holds one of the ascending code points, as its two chunks. */
 function blockBitmaps(codePoints) {
   const blockOf = (codePoint) => Math.floor(codePoint / BLOCK_CODE_POINTS);
-  const blocks = Array.from({ length: blockOf(codePoints.at(-1)) + 1 }, () =>
-    new Array(BLOCK_BYTES).fill(0),
+  const bitmaps = Array.from({ length: blockOf(codePoints.at(-1)) + 1 }, () =>
+    Buffer.alloc(BLOCK_BYTES),
   );
   for (const codePoint of codePoints) {
     const bit = codePoint % BLOCK_CODE_POINTS;
-    blocks[blockOf(codePoint)][bit >> 3] |= 1 << (bit & 7);
+    bitmaps[blockOf(codePoint)][bit >> 3] |= 1 << (bit & 7);
   }
-  return blocks;
+  return bitmaps.map((bitmap) => ({
+    head: bitmap.subarray(0, CHUNK_BYTES),
+    tail: bitmap.subarray(CHUNK_BYTES),
+  }));
 }
 
-/** The first chunk at which `block` fits; whatever of it lies past the end is appended. */
-function intern(leaves, block) {
-  for (let chunk = 0; ; chunk++) {
-    const held = leaves.slice(chunk * CHUNK_BYTES, chunk * CHUNK_BYTES + BLOCK_BYTES);
-    if (held.every((byte, index) => byte === block[index])) {
-      leaves.push(...block.slice(held.length));
-      return chunk;
-    }
+/**
+ * A list of chunks that holds every block, the empty one first. Chunk numbers fit a byte only if
+ * neighbouring blocks share a chunk wherever they can.
+ */
+function packLeaves(blocks) {
+  const leaves = [Buffer.alloc(CHUNK_BYTES), Buffer.alloc(CHUNK_BYTES)];
+  const isMissing = (block) => findChunk(leaves, block) < 0;
+  for (let left = blocks.filter(isMissing); left.length > 0; left = left.filter(isMissing)) {
+    const overlapping = left.find(({ head }) => head.equals(leaves.at(-1)));
+    if (overlapping) leaves.push(overlapping.tail);
+    else leaves.push(left[0].head, left[0].tail);
   }
+  return leaves;
+}
+
+function findChunk(leaves, { head, tail }) {
+  return leaves.findIndex((chunk, index) => chunk.equals(head) && leaves[index + 1]?.equals(tail));
 }
 
 function propertyTables() {
