@@ -24,6 +24,15 @@ constexpr bool is_low_surrogate(char32_t c) {
 constexpr char32_t combine_surrogates(char32_t high, char32_t low) {
   return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
 }
+constexpr bool is_supplementary(char32_t c) {
+  return c >= 0x10000;
+}
+constexpr char32_t high_surrogate_of(char32_t supplementary) {
+  return 0xD800 + ((supplementary - 0x10000) >> 10);
+}
+constexpr char32_t low_surrogate_of(char32_t supplementary) {
+  return 0xDC00 + (supplementary & 0x3FF);
+}
 
 struct DecodedCodePoint {
   char32_t value;
