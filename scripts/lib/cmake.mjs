@@ -1,0 +1,37 @@
+// Configures and builds the presets of CMakePresets.json, each in its own folder under build/.
+import { existsSync } from 'node:fs';
+import { availableParallelism } from 'node:os';
+import { join } from 'node:path';
+
+import { hasProgram, root, runQuietly, say } from './processes.mjs';
+
+/** Gives the preset's folder. */
+export function configure(preset, definitions = []) {
+  // Only the first configuration of a folder looks at this.
+  const env = hasProgram('ninja') ? { CMAKE_GENERATOR: 'Ninja' } : {};
+  runQuietly('cmake', ['--preset', preset, ...definitions], { env });
+  return join(root, 'build', preset);
+}
+
+/** Gives the path of the file that the target makes. */
+function build(preset, target, { suffix = '', definitions } = {}) {
+  const directory = configure(preset, definitions);
+  const product = join(directory, `${target}${suffix}`);
+  if (!existsSync(product)) say(`Building ${target} (${preset})`);
+  const jobs = process.env.CMAKE_BUILD_PARALLEL_LEVEL ?? availableParallelism();
+  runQuietly('cmake', ['--build', directory, '--target', target, `-j${jobs}`]);
+  return product;
+}
+
+export function buildAddon(preset = 'release') {
+  // A folder that once had the tests switched on must not need GoogleTest for the add-on.
+  return build(preset, 'qel_core', { suffix: '.node', definitions: ['-DQEL_BUILD_TESTS=OFF'] });
+}
+
+export function buildUnitTests(preset) {
+  return build(preset, 'qel_unit_tests', { definitions: ['-DQEL_BUILD_TESTS=ON'] });
+}
+
+export function buildFuzzer(preset) {
+  return build(preset, 'qel_fuzz');
+}

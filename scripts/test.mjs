@@ -1,0 +1,47 @@
+// `npm test`: the unit tests, the case tests and the conformance tests.
+// `npm test -- --sanitize`: the first two, under AddressSanitizer and UndefinedBehaviorSanitizer.
+import { parseArgs } from 'node:util';
+
+import { buildAddon, buildUnitTests } from './lib/cmake.mjs';
+import { findFiles } from './lib/files.mjs';
+import { forTesting } from './lib/prerequisites.mjs';
+import { run, runQuietly } from './lib/processes.mjs';
+import { setUp } from './lib/set-up.mjs';
+
+const unitTestArgs = ['--gtest_brief=1'];
+
+const nodeTestArgs = (folder) => [
+  '--test',
+  '--test-reporter=spec',
+  ...findFiles([folder], /\.test\.mjs$/),
+];
+
+function testRelease() {
+  run(buildUnitTests('release'), unitTestArgs);
+  run(process.execPath, nodeTestArgs('test'));
+}
+
+function testSanitized() {
+  // Instrumented frames are several times larger, and the tests of deep nesting need room for them.
+  const onLargeStack = ['-c', 'ulimit -s 65536 && exec "$@"', 'sh'];
+  run('sh', [...onLargeStack, buildUnitTests('sanitize'), ...unitTestArgs]);
+  run('sh', [...onLargeStack, process.execPath, ...nodeTestArgs('test/cases')], {
+    env: {
+      QEL_ADDON: buildAddon('sanitize'),
+      // Node.js isn't instrumented, and the runtime has to be the first library in the process.
+      LD_PRELOAD: runQuietly('g++', ['-print-file-name=libasan.so']),
+      // Node.js leaves memory behind on purpose. The unit tests and the fuzzer look for leaks.
+      ASAN_OPTIONS: 'detect_leaks=0',
+    },
+  });
+}
+
+const { values } = parseArgs({ options: { sanitize: { type: 'boolean' } } });
+setUp(forTesting);
+// In either case, for the tests of the package itself.
+buildAddon();
+if (values.sanitize) {
+  testSanitized();
+} else {
+  testRelease();
+}
