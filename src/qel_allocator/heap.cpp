@@ -49,23 +49,34 @@ void advise_huge_pages(void* block, size_t bytes) {
 }  // namespace qel
 
 #ifndef QEL_SANITIZE
-// The array and non-throwing forms of the standard library forward to these.
-void* operator new(size_t bytes) {
-  return qel::heap_allocate(bytes, alignof(std::max_align_t));
-}
-void* operator new(size_t bytes, std::align_val_t alignment) {
-  return qel::heap_allocate(bytes, static_cast<size_t>(alignment));
-}
-void operator delete(void* block) noexcept {
-  qel::heap_free(block);
-}
-void operator delete(void* block, size_t /*bytes*/) noexcept {
-  qel::heap_free(block);
-}
-void operator delete(void* block, std::align_val_t /*alignment*/) noexcept {
-  qel::heap_free(block);
-}
-void operator delete(void* block, size_t /*bytes*/, std::align_val_t /*alignment*/) noexcept {
-  qel::heap_free(block);
-}
+// Every form is spelled out. The linker would find one that was left out in mimalloc's library, and
+// the loader would then bind it to the host's heap.
+#define QEL_DEFINE_HEAP_OPERATORS(NEW, DELETE)                                          \
+  void* NEW(size_t bytes, std::align_val_t alignment) {                                 \
+    return qel::heap_allocate(bytes, static_cast<size_t>(alignment));                   \
+  }                                                                                     \
+  void* NEW(size_t bytes) {                                                             \
+    return qel::heap_allocate(bytes, alignof(std::max_align_t));                        \
+  }                                                                                     \
+  void* NEW(size_t bytes, const std::nothrow_t&) noexcept {                             \
+    return NEW(bytes);                                                                  \
+  }                                                                                     \
+  void* NEW(size_t bytes, std::align_val_t alignment, const std::nothrow_t&) noexcept { \
+    return NEW(bytes, alignment);                                                       \
+  }                                                                                     \
+  void DELETE(void* block) noexcept {                                                   \
+    qel::heap_free(block);                                                              \
+  }                                                                                     \
+  void DELETE(void* block, size_t) noexcept {                                           \
+    qel::heap_free(block);                                                              \
+  }                                                                                     \
+  void DELETE(void* block, std::align_val_t) noexcept {                                 \
+    qel::heap_free(block);                                                              \
+  }                                                                                     \
+  void DELETE(void* block, size_t, std::align_val_t) noexcept {                         \
+    qel::heap_free(block);                                                              \
+  }
+
+QEL_DEFINE_HEAP_OPERATORS(operator new, operator delete)
+QEL_DEFINE_HEAP_OPERATORS(operator new[], operator delete[])
 #endif
