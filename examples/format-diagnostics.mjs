@@ -1,0 +1,70 @@
+// Shows diagnostics the way a compiler does: position, message, and the source line underlined.
+
+const LINE_BREAK = /\r\n|[\n\r\u2028\u2029]/g;
+// A minified file is one huge line, so only this much is shown on either side of a position.
+const CONTEXT_LENGTH = 80;
+const TAB = '    ';
+
+export function* diagnosticLines(file, text, diagnostics) {
+  if (diagnostics.length === 0) return;
+  const lines = findLines(text);
+
+  function* annotate({ start, end }, heading) {
+    const index = lineIndexAt(lines, start);
+    yield `${file}:${index + 1}:${start - lines[index].start + 1}: ${printable(heading)}`;
+    yield* excerpt(text, lines[index], start, end);
+  }
+
+  for (const diagnostic of diagnostics) {
+    yield '';
+    yield* annotate(diagnostic, `error: ${diagnostic.message}`);
+    for (const label of diagnostic.labels) yield* annotate(label, `note: ${label.text}`);
+    if (diagnostic.help) yield `  help: ${printable(diagnostic.help)}`;
+  }
+}
+
+/** The span of each line, without its line break. */
+function findLines(text) {
+  const lines = [];
+  let start = 0;
+  for (const lineBreak of text.matchAll(LINE_BREAK)) {
+    lines.push({ start, end: lineBreak.index });
+    start = lineBreak.index + lineBreak[0].length;
+  }
+  lines.push({ start, end: text.length });
+  return lines;
+}
+
+function lineIndexAt(lines, offset) {
+  let low = 0;
+  let high = lines.length - 1;
+  while (low < high) {
+    const middle = Math.ceil((low + high) / 2);
+    if (lines[middle].start <= offset) low = middle;
+    else high = middle - 1;
+  }
+  return low;
+}
+
+/** The line around `start`, and below it carets under as much of the span as is shown. */
+function excerpt(text, line, start, end) {
+  const from = Math.max(line.start, start - CONTEXT_LENGTH);
+  const to = Math.min(line.end, start + CONTEXT_LENGTH);
+  const piece = (first, last) => printable(text.slice(first, Math.min(last, to)));
+  const before = (from > line.start ? '…' : '') + piece(from, start);
+  const marked = piece(start, end);
+  const after = piece(end, to) + (to < line.end ? '…' : '');
+  return [
+    `  | ${before}${marked}${after}`,
+    `  | ${' '.repeat(width(before))}${'^'.repeat(Math.max(1, width(marked)))}`,
+  ];
+}
+
+function width(text) {
+  return [...text].length;
+}
+
+/** Control characters from the source must neither shift the carets nor drive the terminal. */
+function printable(text) {
+  return text.replaceAll('\t', TAB).replace(/\p{Cc}/gu, ' ');
+}

@@ -1,0 +1,59 @@
+// The script behind `npm start`, run as a user would run it.
+
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, test } from 'node:test';
+
+import { PACKAGE_ROOT } from '../support/addon.mjs';
+
+const SCRIPT = path.join(PACKAGE_ROOT, 'examples/print-tree.mjs');
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'print-tree-'));
+after(() => fs.rmSync(folder, { recursive: true }));
+
+/** Runs the script, followed by the `rest` of a shell command, in a folder that has these files. */
+function run(rest, files = {}) {
+  for (const [name, text] of Object.entries(files)) fs.writeFileSync(path.join(folder, name), text);
+  const command = `set -o pipefail; "$0" "$1" ${rest}`;
+  return spawnSync('bash', ['-c', command, process.execPath, SCRIPT], {
+    cwd: folder,
+    encoding: 'utf8',
+    maxBuffer: Infinity,
+  });
+}
+
+test('without a file it prints the tree of the sample', () => {
+  const { status, stdout } = run('');
+  assert.equal(status, 0);
+  assert.match(stdout, /^Program 0\.\.\d+\n {2}body: ImportDeclaration /);
+  assert.match(stdout, /name: JsxIdentifier \d+\.\.\d+ name="button"/);
+});
+
+test('a diagnostic has its position, source line, labels and help', () => {
+  const { status, stdout } = run('a.ts', { 'a.ts': 'let é: T;\r\n\tlet é;\r\n' });
+  assert.equal(status, 1);
+  assert.match(stdout, /^a\.ts:2:6: error: .+\n {2}\| {5}let é;\n {2}\| {9}\^\n/m);
+  assert.match(stdout, /^a\.ts:1:5: note: .+\n {2}\| let é: T;\n {2}\| {5}\^\n/m);
+  assert.match(stdout, /^ {2}help: .+/m);
+});
+
+test('the output stays in proportion for a deep tree on one huge line', () => {
+  const links = 100_000;
+  const { status, stdout } = run('deep.js', { 'deep.js': `${'a+'.repeat(links)}a; break;` });
+  assert.equal(status, 1);
+  assert.ok(stdout.includes(`[${links + 2}] left: IdentifierReference 0..1`));
+  assert.ok(stdout.split('\n').every((line) => line.length < 200));
+});
+
+test('a closed pipe is no error', () => {
+  const { status, stderr } = run('long.js | head -1', { 'long.js': 'a;'.repeat(50_000) });
+  assert.deepEqual({ status, stderr }, { status: 0, stderr: '' });
+});
+
+test('an unreadable file gives one line', () => {
+  const { status, stderr } = run('missing.js');
+  assert.equal(status, 2);
+  assert.equal(stderr, 'Cannot read missing.js: no such file or directory\n');
+});
