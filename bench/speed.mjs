@@ -1,0 +1,86 @@
+// The main table: throughput on each workload, beside the peers and the engine.
+
+import { Tree } from '../examples/reader.mjs';
+import { addon } from '../test/support/addon.mjs';
+import { ENGINE, PEERS } from './peers.mjs';
+import { medianMilliseconds, megabytesPerSecond, printTable } from './timing.mjs';
+import { WORKLOADS, loadFiles, optionsWord, ourParse } from './workloads.mjs';
+
+// With the semantic pass off and on: how many times as fast as the others we must be.
+const MODES = [
+  { heading: 'ours', semantic: false, overPeer: 8, overPeerOnSmallFiles: 5, overEngine: 2 },
+  { heading: '+semantic', semantic: true, overPeer: 4, overPeerOnSmallFiles: 2.5, overEngine: 1 },
+];
+
+export function printSpeed(names, { effort, withPeers }) {
+  const headings = [
+    ...['workload', 'MB', ...Object.keys(PEERS), 'engine'],
+    ...MODES.flatMap(({ heading }) => [heading, '× peer', '× engine']),
+    'from text',
+  ];
+  console.log('Median MB/s. Ratios are to the fastest peer and the engine; ✓ meets its floor.');
+  console.log('"from text" is ours with Buffer.from and one pass over all nodes.\n');
+  const rows = names.map((name) => [name, ...measure(WORKLOADS[name], effort, withPeers)]);
+  printTable(headings, rows);
+}
+
+function measure(workload, effort, withPeers) {
+  const files = loadFiles(workload);
+  files.forEach(assertClean);
+  const bytes = files.reduce((sum, file) => sum + file.bytes.length, 0);
+
+  function speedOf(prepare) {
+    const runs = files.map(prepare);
+    const time = medianMilliseconds(() => runs.forEach((run) => run()), effort);
+    return megabytesPerSecond(bytes, time);
+  }
+
+  function rivalSpeed({ readsTypeScript, parse }) {
+    const takesPart = withPeers && (readsTypeScript || files[0].lang === 'js');
+    return takesPart ? speedOf((file) => () => parse(file)) : 0;
+  }
+
+  const peers = Object.values(PEERS).map(rivalSpeed);
+  const engine = rivalSpeed(ENGINE);
+  const ours = MODES.flatMap((mode) => {
+    const speed = speedOf((file) => ourParse(file, mode.semantic));
+    const overPeer = workload.hasSmallFiles ? mode.overPeerOnSmallFiles : mode.overPeer;
+    return [
+      showSpeed(speed),
+      showRatio(speed, Math.max(...peers), overPeer),
+      showRatio(speed, engine, mode.overEngine),
+    ];
+  });
+  const fromText = showSpeed(speedOf(parseFromText));
+  return [(bytes / 1e6).toFixed(1), ...[...peers, engine].map(showSpeed), ...ours, fromText];
+}
+
+/** A parse that stopped at an error would look very fast. */
+function assertClean(file) {
+  const [diagnostic] = new Tree(ourParse(file, true)(), file.bytes).diagnostics;
+  if (diagnostic) throw new Error(`${file.path}: ${diagnostic.message}`);
+}
+
+/** The peers start from a string and end with objects; this is the nearest that we come to it. */
+function parseFromText(file) {
+  const options = optionsWord(file, false);
+  return () => {
+    const bytes = Buffer.from(file.text);
+    const { kinds, spans } = new Tree(addon.parseSync(bytes, file.text.length, options), bytes);
+    let checksum = 0;
+    for (let id = 0; id < kinds.length; id++) {
+      checksum ^= kinds[id] + spans[2 * id] + spans[2 * id + 1];
+    }
+    return checksum;
+  };
+}
+
+function showSpeed(speed) {
+  return speed > 0 ? speed.toFixed(0) : '';
+}
+
+function showRatio(speed, rivalSpeed, floor) {
+  if (rivalSpeed === 0) return '';
+  const ratio = speed / rivalSpeed;
+  return `${ratio.toFixed(1)} ${ratio >= floor ? '✓' : '✗'}`;
+}
