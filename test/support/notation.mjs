@@ -12,20 +12,20 @@
 // - A kind that has no fields is its head alone: `Debugger`, `Empty`, `TsStringKeyword`.
 //
 // Shorter forms:
-//   a  %a  .a  :a  #a     a reference (or a JSX name), a binding, a plain name, a label, a private name
-//   1.5  "s"  1n  /a/g    literals by their value; also true, false, null, this, super
-//   `text`                a template's cooked chunk, or `InvalidChunk`; chunks come before expressions
-//   (: T)  <T U>          a type annotation; type parameters or type arguments
+//   a  %a  .a  :a  #a    a reference or JSX name, a binding, a plain name, a label, a private name
+//   1.5  "s"  1n  /a/g   literals by their value; also true, false, null, this, super
+//   `text`               a template's cooked chunk, or InvalidChunk; all chunks come first
+//   (: T)  <T U>         a type annotation; type parameters or type arguments
 // A Program is its children. An expression statement, and a parameter, type parameter or type
 // reference that has nothing but its name, is that one child.
 //
-//   a = b.c(1)                       (= a (Call (Member b .c) 1))
-//   let [a, , ...b] = c              (let (Declarator (ArrayPattern %a _ (Rest %b)) c))
-//   async function f(a, b = 1) {}    (Function async %f (Params %a (Param %b 1)) (Body))
-//   a => ({ b, [c]: 1 })             (Arrow expression (Params %a) (Paren (Object
-//                                      (ObjectProperty shorthand .b b) (ObjectProperty computed c 1))))
-//   for (;a;) b++                    (For test=a (++ b))
-//   let a: B<string>                 (let (Declarator %a (: (TsTypeReference B <TsStringKeyword>))))
+//   a = b.c(1)                      (= a (Call (Member b .c) 1))
+//   let [a, , ...b] = c             (let (Declarator (ArrayPattern %a _ (Rest %b)) c))
+//   async function f(a, b = 1) {}   (Function async %f (Params %a (Param %b 1)) (Body))
+//   a => ({ b })                    (Arrow expression (Params %a)
+//                                     (Paren (Object (ObjectProperty shorthand .b b))))
+//   for (;a;) b++                   (For test=a (++ b))
+//   let a: B<C>                     (let (Declarator %a (: (TsTypeReference B <C>))))
 
 const SHORT_HEADS = {
   ArrowFunctionExpression: 'Arrow',

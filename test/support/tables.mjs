@@ -82,11 +82,13 @@ export function errors(title, rows, options) {
 
 /** One test that calls `checkRow` with the cells of each row; the first cell names the row. */
 export function table(title, rows, checkRow) {
-  test(title, () => checkEach(rows, (row) => checkRow(...[row].flat()), (row) => [row].flat()[0]));
+  const cellsOf = (row) => (Array.isArray(row) ? row : [row]);
+  const nameOf = (row) => cellsOf(row)[0];
+  test(title, () => checkEach(rows, (row) => checkRow(...cellsOf(row)), nameOf));
 }
 
 /** Checks every item, even after a failure, and then fails once with all the reasons. */
-export function checkEach(items, check, nameOf) {
+export function checkEach(items, check, nameOf = String) {
   const failures = [];
   for (const item of items) {
     try {
@@ -103,7 +105,7 @@ export function checkEach(items, check, nameOf) {
 export function parseClean(source, options) {
   const tree = parse(source, options);
   if (tree.diagnostics.length === 0) return tree;
-  throw new Error(`unexpected ${showDiagnostics(source.toString(), tree.diagnostics)}`);
+  assert.fail(`unexpected ${showDiagnostics(source.toString(), tree.diagnostics)}`);
 }
 
 function assertTree(tree, expected) {
