@@ -2,9 +2,7 @@
 import { join } from 'node:path';
 
 import './build.mjs';
-import { root, run } from './lib/processes.mjs';
+import { root, run, userDirectory } from './lib/processes.mjs';
 
-// npm runs scripts in the package's root, but FILE is relative to where the user stood.
-run(process.execPath, [join(root, 'examples/print-tree.mjs'), ...process.argv.slice(2)], {
-  cwd: process.env.INIT_CWD ?? process.cwd(),
-});
+const example = join(root, 'examples/print-tree.mjs');
+run(process.execPath, [example, ...process.argv.slice(2)], { cwd: userDirectory });

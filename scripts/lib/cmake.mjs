@@ -5,6 +5,8 @@ import { join } from 'node:path';
 
 import { hasProgram, root, runQuietly, say } from './processes.mjs';
 
+export const jobs = process.env.CMAKE_BUILD_PARALLEL_LEVEL || availableParallelism();
+
 /** Gives the preset's folder. */
 export function configure(preset, definitions = []) {
   // Only the first configuration of a folder looks at this.
@@ -18,7 +20,6 @@ function build(preset, target, { suffix = '', definitions } = {}) {
   const directory = configure(preset, definitions);
   const product = join(directory, `${target}${suffix}`);
   if (!existsSync(product)) say(`Building ${target} (${preset})`);
-  const jobs = process.env.CMAKE_BUILD_PARALLEL_LEVEL ?? availableParallelism();
   runQuietly('cmake', ['--build', directory, '--target', target, `-j${jobs}`]);
   return product;
 }

@@ -4,6 +4,9 @@ import { fileURLToPath } from 'node:url';
 
 export const root = fileURLToPath(new URL('../..', import.meta.url));
 
+// npm runs scripts in the package's root, but a path is relative to where the user stood.
+export const userDirectory = process.env.INIT_CWD ?? process.cwd();
+
 // On standard error, since standard output belongs to the job that was asked for.
 export function say(message) {
   process.stderr.write(`${message}\n`);

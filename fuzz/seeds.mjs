@@ -1,0 +1,50 @@
+// The inputs that the fuzzer starts from: every short source of the case tests and of the corpora.
+import { createHash } from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
+
+import { encodeOptions } from '../examples/options.mjs';
+import { root, succeeds } from '../scripts/lib/processes.mjs';
+import { optionsForPath } from '../test/support/addon.mjs';
+import { TYPESCRIPT_CORPORA, corpusFiles } from '../test/support/corpus.mjs';
+
+const SEMANTIC_OFF = encodeOptions({ semantic: false });
+const SEMANTIC_ON = encodeOptions({ semantic: true });
+
+export function collectSeeds(directory, caseTests, maxSize) {
+  const seeds = [...recordCalls(caseTests, `${directory}.log`), ...corpusSeeds()];
+  fs.rmSync(directory, { recursive: true, force: true });
+  fs.mkdirSync(directory);
+  for (const { source, options } of seeds) {
+    // The semantic pass only adds to what a seed reaches.
+    const word = Uint16Array.of((options & ~SEMANTIC_OFF) | SEMANTIC_ON);
+    const input = Buffer.concat([Buffer.from(word.buffer), source]);
+    if (input.length > maxSize) continue;
+    fs.writeFileSync(path.join(directory, createHash('sha1').update(input).digest('hex')), input);
+  }
+}
+
+function recordCalls(tests, log) {
+  fs.writeFileSync(log, '');
+  // Whether the tests pass is no concern here.
+  succeeds(process.execPath, ['--test', ...tests], {
+    env: { QEL_ADDON: path.join(root, 'fuzz/recording-addon.cjs'), QEL_CALL_LOG: log },
+  });
+  const lines = fs.readFileSync(log, 'utf8').split('\n').filter(Boolean);
+  fs.rmSync(log);
+  return lines.map((line) => {
+    const [options, source] = line.split(' ');
+    return { source: Buffer.from(source, 'base64'), options: Number(options) };
+  });
+}
+
+function corpusSeeds() {
+  const test262 = ['pass', 'fail', 'early'].flatMap((verdict) => {
+    const folder = path.join(root, 'node_modules/test262-parser-tests', verdict);
+    return fs.readdirSync(folder).map((name) => path.join(folder, name));
+  });
+  return [...test262, ...TYPESCRIPT_CORPORA.flatMap(corpusFiles)].map((file) => ({
+    source: fs.readFileSync(file),
+    options: encodeOptions(optionsForPath(file)),
+  }));
+}
