@@ -26,7 +26,7 @@ type NodeBuffer = typeof globalThis extends {
  *
  * @returns A new Buffer with the tree, the comments and the diagnostics, laid out as
  *   `docs/transfer-format.md` describes.
- * @throws An `Error` whose `code` is `'InvalidArg'` or `'NumberExpected'`, for a malformed argument.
+ * @throws For a malformed argument, an `Error` with the `code` 'InvalidArg' or 'NumberExpected'.
  */
 export function parseSync(source: Uint8Array, sourceLength: number, options: number): NodeBuffer;
 

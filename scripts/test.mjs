@@ -1,4 +1,4 @@
-// `npm test`: the unit tests, the case tests and the conformance tests.
+// `npm test`: the unit tests, the case tests, and those of conformance and of the package.
 // `npm test -- --sanitize`: the first two, under AddressSanitizer and UndefinedBehaviorSanitizer.
 import { parseArgs } from 'node:util';
 

@@ -1,5 +1,5 @@
-// The system packages that each job needs, by their Debian names, and how to tell that one is there.
-// The tests look for the thing itself, so any other way of installing it will do too.
+// The system packages that each job needs, by their Debian names. Each comes with a probe that
+// looks for the thing itself, so any other way of installing it will do too.
 import { hasProgram, succeeds } from './processes.mjs';
 
 const compiler = process.env.CXX ?? 'c++';
@@ -22,7 +22,11 @@ export const forBuilding = {
   'robin-map-dev': header('tsl/robin_map.h'),
 };
 
-export const forTesting = { ...forBuilding, 'libgtest-dev': header('gtest/gtest.h') };
+export const forTesting = {
+  ...forBuilding,
+  'libgtest-dev': header('gtest/gtest.h'),
+  'libgmock-dev': header('gmock/gmock.h'),
+};
 
 export const forFuzzing = {
   ...forBuilding,

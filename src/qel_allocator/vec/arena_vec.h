@@ -52,6 +52,7 @@ class ArenaVec {
     reserve(count);
     T* first = end();
     raw_.len += static_cast<uint32_t>(count);
+    unpoison(first, count * sizeof(T));
     return first;
   }
 
@@ -63,9 +64,10 @@ class ArenaVec {
     std::fill_n(append_uninitialized(count), count, value);
   }
 
-  void pop_back() { raw_.len = checked(size() - 1); }
+  void pop_back() { truncate(checked(size() - 1)); }
   void truncate(uint32_t len) {
     QEL_DEBUG_CHECK(len <= size());
+    poison(data() + len, (size() - len) * sizeof(T));
     raw_.len = len;
   }
 

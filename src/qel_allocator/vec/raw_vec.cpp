@@ -15,6 +15,7 @@ void RawVec::grow(size_t additional, size_t element_size) {
 
   auto* block = arena->allocate<std::byte>(new_capacity * element_size);
   if (len != 0) std::memcpy(block, elements, len * element_size);
+  poison(block + (len * element_size), (new_capacity - len) * element_size);
   elements = block;
   capacity = static_cast<uint32_t>(new_capacity);
 }

@@ -26,18 +26,19 @@ class Utf16OffsetMap {
   uint32_t ascii_prefix_len() const { return ascii_prefix_len_; }
   bool is_identity() const { return ascii_prefix_len_ == source_len_; }
 
-  // An offset inside a character lands inside it. One past the end of the source stays as it is.
+  // An offset inside a character lands inside it. One beyond the source stays as it is.
   uint32_t utf16_offset(uint32_t byte_offset) const;
 
   // Stores the converted spans at `out`, which needs no alignment.
   void convert(std::span<const Span> spans, std::byte* out) const;
 
  private:
-  void scan(std::string_view source);
+  void count_surplus(std::string_view source);
 
   uint32_t source_len_;
   uint32_t ascii_prefix_len_;
-  // For each block and one more, the number of surplus bytes before it.
+  // From the end of the ASCII prefix on, for each block and one more: the number of surplus bytes
+  // before it.
   std::unique_ptr<uint32_t[]> surplus_before_;
   // Written and read only for blocks with a surplus, so that the rest costs no page faults.
   std::unique_ptr<uint64_t[]> surplus_bits_;

@@ -1,0 +1,52 @@
+// The package as a user gets it: packed, and installed in an empty project.
+
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { PACKAGE_ROOT } from '../support/addon.mjs';
+
+const project = fs.mkdtempSync(path.join(os.tmpdir(), 'qel-project-'));
+
+function attempt(command, args, options) {
+  return spawnSync(command, args, { cwd: project, encoding: 'utf8', ...options });
+}
+
+function run(command, args, options) {
+  const { status, stdout, stderr } = attempt(command, args, options);
+  assert.equal(status, 0, stdout + stderr);
+  return stdout.trim();
+}
+
+before(() => {
+  fs.writeFileSync(path.join(project, 'package.json'), '{}');
+  const tarball = run('npm', ['pack', '--silent', PACKAGE_ROOT]);
+  run('npm', ['install', '--prefer-offline', '--no-audit', `./${tarball}`]);
+});
+
+after(() => fs.rmSync(project, { recursive: true }));
+
+test('it builds itself, and works from require and from import', () => {
+  const use = 'console.log(parseSync(Buffer.alloc(0), 0, 0).length)';
+  const required = `const { parseSync } = require('qel-parser'); ${use}`;
+  const imported = `import { parseSync } from 'qel-parser'; ${use}`;
+  assert.equal(run(process.execPath, ['--eval', required]), '80');
+  assert.equal(run(process.execPath, ['--input-type=module', '--eval', imported]), '80');
+});
+
+test('its types pass the compiler', () => {
+  fs.copyFileSync(new URL('use.mts', import.meta.url), path.join(project, 'use.mts'));
+  const tsc = path.join(PACKAGE_ROOT, 'node_modules/.bin/tsc');
+  run(tsc, ['--noEmit', '--strict', '--module', 'nodenext', 'use.mts']);
+});
+
+test('an install that lacks a prerequisite stops and names it', () => {
+  const script = path.join(project, 'node_modules/qel-parser/scripts/install.mjs');
+  const env = { ...process.env, CXX: 'no-such-compiler' };
+  const { status, stderr } = attempt(process.execPath, [script], { env });
+  assert.equal(status, 1);
+  assert.match(stderr, /needs these system packages.*g\+\+/);
+});
