@@ -42,11 +42,9 @@ std::optional<BorrowedBuffer> BorrowedBuffer::borrow(napi_env env, napi_value va
   if (!check(env, get_bytes(env, value, &data, &size), "Failed to get Buffer pointer and length")) {
     return std::nullopt;
   }
-  // An empty or detached view may have no address at all.
-  if (size == 0) return buffer;
-
-  buffer.bytes_ = {static_cast<const char*>(data), size};
-  if (views_shared_memory(env, value)) {
+  // An empty or detached view may have no address, and the C library wants one even for no bytes.
+  buffer.bytes_ = {size == 0 ? "" : static_cast<const char*>(data), size};
+  if (size != 0 && views_shared_memory(env, value)) {
     buffer.snapshot_.assign(buffer.bytes_.begin(), buffer.bytes_.end());
     buffer.bytes_ = {buffer.snapshot_.data(), size};
   }

@@ -28,7 +28,7 @@ class BorrowedBuffer {
 
   napi_env env_;
   napi_ref reference_;
-  std::string_view bytes_ = "";
+  std::string_view bytes_;
   // Another thread could rewrite a SharedArrayBuffer between two looks at the same token, so that
   // one kind of source is copied.
   std::vector<char> snapshot_;
