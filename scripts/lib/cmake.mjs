@@ -1,9 +1,9 @@
 // Configures and builds the presets of CMakePresets.json, each in its own folder under build/.
-import { existsSync } from 'node:fs';
+import { existsSync, rmSync } from 'node:fs';
 import { availableParallelism } from 'node:os';
 import { join } from 'node:path';
 
-import { hasProgram, root, runQuietly, say } from './processes.mjs';
+import { hasProgram, root, runQuietly, say, succeeds } from './processes.mjs';
 
 export const jobs = process.env.CMAKE_BUILD_PARALLEL_LEVEL || availableParallelism();
 
@@ -11,8 +11,14 @@ export const jobs = process.env.CMAKE_BUILD_PARALLEL_LEVEL || availableParalleli
 export function configure(preset, definitions = []) {
   // Only the first configuration of a folder looks at this.
   const env = hasProgram('ninja') ? { CMAKE_GENERATOR: 'Ninja' } : {};
-  runQuietly('cmake', ['--preset', preset, ...definitions], { env });
-  return join(root, 'build', preset);
+  const args = ['--preset', preset, ...definitions];
+  const directory = join(root, 'build', preset);
+  if (!succeeds('cmake', args, { env })) {
+    // The folder remembers paths, and the checkout or a tool may have moved since.
+    rmSync(directory, { recursive: true, force: true });
+    runQuietly('cmake', args, { env });
+  }
+  return directory;
 }
 
 /** Gives the path of the file that the target makes. */

@@ -12,7 +12,7 @@ const header = (name) => () =>
   });
 
 const clangRuntime = (name) => () =>
-  succeeds('sh', ['-c', `ls "$(clang++-19 -print-runtime-dir)"/libclang_rt.${name}*`]);
+  succeeds('sh', ['-c', `ls "$(clang++-19 -print-resource-dir)"/lib/*/libclang_rt.${name}*`]);
 
 export const forBuilding = {
   'g++': program(compiler),
