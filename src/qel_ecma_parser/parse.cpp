@@ -1,15 +1,66 @@
-// The entry of the parser.
+// Runs the grammar over a source: once, or twice where its source type has to be found out.
 #include "qel_ecma_parser/parse.h"
 
+#include "qel_ecma_parser/parser/finish.h"
+#include "qel_ecma_parser/parser/parser.h"
+#include "qel_ecma_parser/parser/program.h"
+
 namespace qel {
+namespace {
+
+using namespace parser;
+
+void set_goal(Parser& p, SourceType goal) {
+  p.goal = goal;
+  p.ast.source_type_code = goal;
+}
+
+bool saw_module_syntax(const Parser& p) {
+  return p.module_detection.state == ModuleDetectionState::ModuleSyntaxSeen;
+}
+
+// A script that returns at its top level can only be a CommonJS module.
+ParseResult finish_as_script(Parser& p, Parsed<Body> body) {
+  set_goal(p, p.module_detection.has_deferred() ? SourceType::CommonJs : SourceType::Script);
+  return finish_parse(p, body);
+}
+
+// Declaration files are never CommonJS wrappers.
+Context return_deferral(ParserOptions options) {
+  return Context().with(DeferTopLevelReturn, options.lang_code != Lang::Dts);
+}
+
+// Most scripts read the same as a module, so that one parse usually settles it.
+ParseResult parse_unambiguous(BumpArena& arena, std::string_view source, ParserOptions options) {
+  Parser as_module(arena, source, options);
+  set_goal(as_module, SourceType::Module);
+  as_module.context |= return_deferral(options) | DetectTopLevelAwait;
+  const Parsed<Body> module_body = parse_program_body(as_module);
+  if (saw_module_syntax(as_module) || as_module.stack.is_exhausted()) {
+    return finish_parse(as_module, module_body);
+  }
+  if (as_module.immediate_error_count == 0 && !as_module.module_detection.force_script) {
+    return finish_as_script(as_module, module_body);
+  }
+
+  Parser as_script(arena, source, options);
+  set_goal(as_script, SourceType::Script);
+  as_script.context |= return_deferral(options);
+  const Parsed<Body> script_body = parse_program_body(as_script);
+  if (script_body.is_ok() && as_script.immediate_error_count == 0 &&
+      !saw_module_syntax(as_script)) {
+    return finish_as_script(as_script, script_body);
+  }
+  return finish_parse(as_module, module_body);
+}
+
+}  // namespace
 
 ParseResult parse(BumpArena& arena, std::string_view source, ParserOptions options) {
-  const bool is_open = options.source_type_code == SourceType::Unambiguous;
-  Ast ast(arena, source, is_open ? SourceType::Script : options.source_type_code,
-          options.lang_code);
-  const Span span{.start = 0, .end = static_cast<uint32_t>(source.size())};
-  ast.root = ast.push(span, Program{.body = ast.push_record(RangeRecord{})});
-  return {.ast = std::move(ast)};
+  if (options.source_type_code == SourceType::Unambiguous)
+    return parse_unambiguous(arena, source, options);
+  Parser p(arena, source, options);
+  return finish_parse(p, parse_program_body(p));
 }
 
 }  // namespace qel

@@ -1,0 +1,18 @@
+// JSX elements and fragments, and their children.
+#pragma once
+
+#include "qel_ecma_parser/parser/jsx/tokens.h"
+#include "qel_ecma_parser/parser/parser.h"
+
+namespace qel::parser {
+
+// From `<`, as an operand.
+Parsed<NodeId> parse_jsx(Parser& p);
+
+// From `<`. `continuation` is how the text after the final `>` is to be scanned.
+Parsed<NodeId> parse_jsx_tag(Parser& p, JsxMode continuation);
+
+// After a `{` that stands at `start`.
+Parsed<NodeId> parse_expression_container(Parser& p, uint32_t start, JsxMode continuation);
+
+}  // namespace qel::parser

@@ -1,0 +1,103 @@
+// Sets a parse up, and moves it from token to token.
+#include "qel_ecma_parser/parser/parser.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "qel_ecma_parser/lexer/fast_path.h"
+#include "qel_ecma_parser/lexer/scanner.h"
+#include "qel_ecma_parser/lexer/trivia.h"
+#include "qel_ecma_parser/parser/diagnostics.h"
+
+namespace qel::parser {
+namespace {
+
+constexpr size_t mebibyte = size_t{1} << 20;
+constexpr std::string_view hashbang_mark = "#!";
+
+uint32_t hashbang_end(std::string_view source) {
+  QEL_CHECK(source.size() <= UINT32_MAX, "assertion failed: source.len() <= u32::MAX as usize");
+  return source.starts_with(hashbang_mark) ? find_line_end(source, hashbang_mark.size()) : 0;
+}
+
+// Large sources have more comments and indentation to a node.
+size_t estimate_node_count(size_t length) {
+  if (length < 4'000) return std::max<size_t>(length / 4, 256);
+  if (length < 10'000) return length / 3;
+  if (length < 100'000) return length / 6;
+  return length / 8;
+}
+
+// Growing means copying, and leaves the old block behind.
+void reserve_for_source(Parser& p) {
+  const size_t length = p.lexer.size();
+  const size_t nodes = estimate_node_count(length);
+  p.ast.nodes.reserve_nodes(nodes + (nodes / 2));
+  p.ast.extra_data.reserve(2 * nodes / 3);
+  if (p.lexer.collect_comments && length >= 2 * mebibyte)
+    p.lexer.comment_list.reserve(length / 256);
+
+  constexpr size_t scratch_capacity = 64;
+  p.list_scratch.reserve(scratch_capacity);
+}
+
+[[gnu::noinline]] Parsed<> scan_with_full_scanner(Parser& p) {
+  return check_scan(p, scan_next_token(p.lexer));
+}
+
+}  // namespace
+
+Parser::Parser(BumpArena& arena, std::string_view source, ParserOptions options)
+    : lexer(arena, source, hashbang_end(source)),
+      context(
+          Context(AllowIn | ArrowReturnTypeAllowed).with(Ambient, options.lang_code == Lang::Dts)),
+      is_typescript(has_typescript(options.lang_code)),
+      keep_parens(options.keep_parens),
+      goal(options.source_type_code),
+      ast(arena, source, options.source_type_code, options.lang_code),
+      list_scratch(arena),
+      inner_list_scratch(arena),
+      reread_budget(static_cast<int64_t>((16 * mebibyte) + (8 * source.size()))) {
+  lexer.collect_comments = options.collect_comments;
+  lexer.legacy_comments_enabled = goal != SourceType::Module;
+  if (lexer.position != 0) hashbang_span = {.start = hashbang_mark.size(), .end = lexer.position};
+  if (goal == SourceType::Unambiguous) module_detection.state = ModuleDetectionState::Undecided;
+  reserve_for_source(*this);
+}
+
+Parsed<> Parser::advance() {
+  if (token().has(HasEscape)) [[unlikely]] {
+    check_keyword_spelling(*this, token());
+  }
+  return advance_token();
+}
+
+Parsed<> Parser::advance_token() {
+  lexer.prev_token_end = token().span.end;
+  if (next_token_fast(lexer)) [[likely]] {
+    return success;
+  }
+  return scan_with_full_scanner(*this);
+}
+
+Failure Parser::give_up_as_too_deep() {
+  if (!stack.is_exhausted()) too_deep_at = token().span;
+  stack.exhaust();
+  return failure;
+}
+
+Failure Parser::report(Diagnostic diagnostic, DiagnosticTag tag) {
+  diagnostic_list.push_back(std::move(diagnostic));
+  if (tag == DiagnosticTag::ImmediateError) ++immediate_error_count;
+  return failure;
+}
+
+Failure Parser::report(Span span, const char* message, const char* help) {
+  return report({.span = span, .message = message, .help = optional_text(help)});
+}
+
+Failure Parser::report_expected(const char* message, const char* help) {
+  return report(expected_token_error(*this, message, help));
+}
+
+}  // namespace qel::parser

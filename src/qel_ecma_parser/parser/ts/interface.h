@@ -1,0 +1,16 @@
+// Interfaces, and the lists of types that an interface extends or a class implements.
+#pragma once
+
+#include "qel_ecma_parser/parser/parser.h"
+#include "qel_ecma_parser/parser/ts/declaration.h"
+
+namespace qel::parser {
+
+enum class HeritageKind : uint8_t { InterfaceExtends, Implements };
+
+Parsed<NodeId> parse_interface_declaration(Parser& p, DeclarationPrefix prefix);
+
+// After the keyword.
+Parsed<ExtraRange> parse_heritage_list(Parser& p, HeritageKind kind);
+
+}  // namespace qel::parser
