@@ -2,18 +2,22 @@
 // failing rows together. `options` are those of examples/options.mjs; the defaults are a module,
 // js, parentheses kept and no semantic pass.
 //
-//   valid(title, ['a ?? b', …], options)              no diagnostic
-//   trees(title, [['a - b', '(- a b)'], …], options)  no diagnostic, and this tree (notation.mjs)
-//   recoveredTrees(…)                                 the same, for sources that draw a diagnostic
+//   valid(title, ['a ?? b', …], options)
+//       No diagnostic.
+//   trees(title, [['a - b', '(- a b)'], …], options)
+//       No diagnostic, and this tree, in the notation of notation.mjs.
+//   recoveredTrees(title, rows, options)
+//       The same, for sources that do draw a diagnostic.
 //   spans(title, [['«a + «b»»;', 'BinaryExpression', 'IdentifierReference'], …], options)
-//                                                     the nth «» is the span of a node of the nth kind
+//       The nth «» is the span of a node of the nth kind.
 //   creationOrder(title, [['a', 'IdentifierReference ExpressionStatement Program'], …], options)
-//                                                     the whole store, unreachable nodes included
+//       The kinds of the whole store, unreachable nodes included.
 //   errors(title, [['«a?.b» += 1', 'Invalid assignment target'], …], options)
+//       All of the source's diagnostics, in order.
 //
-// A row of `errors` lists all of the source's diagnostics, in order. The nth has the span of the
-// nth «», counted by their opening marks; marks may nest, and «» alone is an empty span. In place
-// of a message, an object says more; what it leaves out is not checked:
+// The nth diagnostic has the span of the nth «», counted by their opening marks; marks may nest,
+// and «» alone is an empty span. In place of a message, an object says more; what it leaves out is
+// not checked:
 //
 //   ['let ‹a›, «a»', { message: '…', help: '…', labels: ['first declared here'] }]
 //
