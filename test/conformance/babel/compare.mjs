@@ -38,6 +38,8 @@ export function assertAgreesWithBabel(tree) {
     createParenthesizedExpressions: true,
     createImportExpressions: true,
     allowUndeclaredExports: true,
+    // A script may hold `declare module 'm' { export … }`.
+    allowImportExportEverywhere: true,
     attachComment: false,
   });
   const spanOf = ({ start, end }) => `${start}..${end}`;

@@ -176,12 +176,21 @@ function isOptionalChain(node) {
   return node.type.startsWith('Optional');
 }
 
-function classShape(node) {
-  return shape('Class', node, {
+function classShape(node, { code }) {
+  const adjusted = { ...node, start: classStart(node, code) };
+  return shape('Class', adjusted, {
     isExpression: node.type === 'ClassExpression',
     id: asBinding(node.id),
     implements: node.implements?.map((item) => heritage('TsClassImplements', item)),
   });
+}
+
+/** In `@a export class {}` our class starts after the `export`, and Babel's at the decorator. */
+function classStart({ start, decorators }, code) {
+  if (!decorators?.length) return start;
+  const keywords = /\s*export\s+(default\s+)?/y;
+  keywords.lastIndex = decorators.at(-1).end;
+  return keywords.test(code) ? keywords.lastIndex : start;
 }
 
 function method(node, { code }) {

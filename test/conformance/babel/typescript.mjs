@@ -8,7 +8,6 @@ import {
   invented,
   keyOf,
   shape,
-  skipBack,
   skipForward,
   withContext,
 } from './shape.mjs';

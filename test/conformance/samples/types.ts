@@ -6,7 +6,7 @@ export type { A };
 export type * from 'm';
 
 type Keywords = [any, unknown, never, void, null, undefined, string, number, bigint, boolean];
-type More = symbol | (object & this['a']) | -1 | 'a' | true | `b` | `c${A}d`;
+type More = symbol | (object & { a: this['a'] }) | -1 | 'a' | true | `b` | `c${A}d`;
 type Upper<S extends string = ''> = intrinsic;
 type Tuples = [A?, ...B[]] | readonly [first: A, second?: B, ...rest: A[]];
 type Queries = typeof B.c<A> | typeof this.a | import('m', { with: {} }).A.B<A> | keyof A;
