@@ -67,4 +67,11 @@ using HashMap = tsl::robin_map<Key, Value, Hash>;
 template <typename Key>
 using HashSet = tsl::robin_set<Key, Hash>;
 
+// Unlike `map[key]`, adds no entry.
+template <typename Key, typename Value>
+Value value_or_default(const HashMap<Key, Value>& map, const std::type_identity_t<Key>& key) {
+  const auto entry = map.find(key);
+  return entry == map.end() ? Value{} : entry->second;
+}
+
 }  // namespace qel

@@ -1,0 +1,59 @@
+// Numbers the distinct names, so that a name is hashed once and the tables compare integers.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "qel_allocator/vec/arena_vec.h"
+#include "qel_ecma_semantic/ids.h"
+
+namespace qel::semantic {
+
+class NameTable {
+ public:
+  explicit NameTable(BumpArena& arena) : arena_(&arena), texts_(arena) {}
+
+  // `text` must outlive the table.
+  NameId intern(std::string_view text);
+  std::string_view text(NameId name) const { return texts_[name]; }
+
+ private:
+  struct Slot {
+    uint32_t hash = 0;
+    NameId name = NameId::None;
+  };
+
+  void grow();
+
+  BumpArena* arena_;
+  Table<NameId, std::string_view> texts_;
+  std::span<Slot> slots_;
+};
+
+// A value for every name, `T{}` until it is set. A reference lasts until the next access.
+template <typename T>
+class NameMap {
+ public:
+  explicit NameMap(BumpArena& arena) : values_(arena) {}
+
+  T& operator[](NameId name) {
+    const auto index = static_cast<uint32_t>(name);
+    if (index >= values_.size()) values_.append(index + 1 - values_.size(), T{});
+    return values_[index];
+  }
+
+ private:
+  ArenaVec<T> values_;
+};
+
+// The key of a table that holds the names of many owners.
+template <typename Owner>
+struct NameIn {
+  Owner owner;
+  NameId name;
+
+  bool operator==(const NameIn&) const = default;
+};
+
+}  // namespace qel::semantic
