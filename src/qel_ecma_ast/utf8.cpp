@@ -4,8 +4,6 @@
 namespace qel {
 namespace {
 
-constexpr uint8_t continuation_tag = 0x80;
-constexpr uint8_t continuation_bits = 0x3F;
 constexpr char surrogate_lead = '\xED';
 
 // What a lead byte allows to follow. The narrowed ranges of the second byte rule out overlong
@@ -27,26 +25,16 @@ constexpr Lead classify_lead(uint8_t byte) {
   return {};
 }
 
-// A whole character, or the longest start of one: always at least a byte.
-struct Sequence {
-  DecodedCodePoint decoded;
-  bool is_complete;
-};
-
-Sequence read_sequence(std::string_view text, size_t offset) {
-  const auto first = static_cast<uint8_t>(text[offset]);
-  if (is_ascii(first)) return {.decoded = {.value = first, .length = 1}, .is_complete = true};
-
-  const Lead lead = classify_lead(first);
-  DecodedCodePoint decoded{.value = first & (0x7FU >> lead.length), .length = 1};
-  for (Lead allowed = lead; decoded.length < lead.length && offset + decoded.length < text.size();
-       allowed = {}) {
-    const auto byte = static_cast<uint8_t>(text[offset + decoded.length]);
+// `bytes` starts with no whole character. Gives the length of the longest start of one, or else 1.
+size_t broken_length(std::string_view bytes) {
+  const Lead lead = classify_lead(static_cast<uint8_t>(bytes[0]));
+  size_t length = 1;
+  for (Lead allowed = lead; length < lead.length && length < bytes.size(); allowed = {}) {
+    const auto byte = static_cast<uint8_t>(bytes[length]);
     if (byte < allowed.second_min || byte > allowed.second_max) break;
-    decoded.value = decoded.value << 6 | (byte & continuation_bits);
-    ++decoded.length;
+    ++length;
   }
-  return {.decoded = decoded, .is_complete = decoded.length == lead.length};
+  return length;
 }
 
 // The value of three bytes that start with `surrogate_lead`.
@@ -55,13 +43,6 @@ char32_t three_byte_value(std::string_view bytes) {
 }
 
 }  // namespace
-
-std::optional<DecodedCodePoint> decode_code_point(std::string_view text, size_t offset) {
-  if (offset >= text.size()) return std::nullopt;
-  const Sequence sequence = read_sequence(text, offset);
-  if (!sequence.is_complete) return std::nullopt;
-  return sequence.decoded;
-}
 
 void push_code_point_wtf8(std::string& text, char32_t code_point) {
   if (is_ascii(code_point)) {
@@ -96,13 +77,13 @@ bool has_lone_surrogate(std::string_view text) {
 void append_lossy_utf8(std::string& text, std::string_view bytes) {
   size_t copied = 0;
   for (size_t offset = 0; offset < bytes.size();) {
-    const Sequence sequence = read_sequence(bytes, offset);
-    const size_t next = offset + sequence.decoded.length;
-    if (!sequence.is_complete) {
+    if (const auto decoded = decode_code_point(bytes, offset)) {
+      offset += decoded->length;
+    } else {
       text.append(bytes.substr(copied, offset - copied)).append("\uFFFD");
-      copied = next;
+      offset += broken_length(bytes.substr(offset));
+      copied = offset;
     }
-    offset = next;
   }
   text.append(bytes.substr(copied));
 }

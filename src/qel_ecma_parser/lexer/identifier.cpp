@@ -34,7 +34,10 @@ LexErrorCode scan_identifier_or_keyword(Lexer& lexer, NameMode mode) {
 
 LexErrorCode scan_identifier_rest(Lexer& lexer, NameMode mode) {
   for (;;) {
-    lexer.position = find_first(lexer.source, lexer.position, ends_ascii_word);
+    // Where one letter isn't ASCII, the next seldom is.
+    if (is_ascii(lexer.byte())) {
+      lexer.position = find_first(lexer.source, lexer.position, ends_ascii_word);
+    }
     const uint8_t stop = lexer.byte();
     if (stop == '\\') {
       if (mode == NameMode::Jsx) return LexErrorCode::EscapedJsxName;
