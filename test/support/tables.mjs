@@ -21,8 +21,8 @@
 //
 //   ['let ‹a›, «a»', { message: '…', help: '…', labels: ['first declared here'] }]
 //
-// `help: null` asserts that there is none. Labels take the spans marked ‹›, in order over the whole
-// row. Where that order doesn't fit, or a span serves twice, `{ message, mark: 0 }` and
+// `help: null` asserts that there is none. Labels take the spans marked ‹›, in order over the
+// whole row. Where that order doesn't fit, or a span serves twice, `{ message, mark: 0 }` and
 // `labels: [{ text, mark: 0 }]` pick a «» or a ‹› by its index.
 
 import assert from 'node:assert/strict';
