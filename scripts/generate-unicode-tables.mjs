@@ -32,8 +32,8 @@ function identifierTables() {
 
   return header({
     subject: [
-      'ID_Start and ID_Continue of Unicode 17.0. Each property gives a chunk number for every block',
-      "of code points, and the block's bitmap starts at that chunk of the shared leaves.",
+      'ID_Start and ID_Continue of Unicode 17.0. Each gives a chunk number for every block of',
+      "code points, and the block's bitmap starts at that chunk of the shared leaves.",
     ],
     includes: ['array', 'cstddef', 'cstdint'],
     namespace: 'qel::identifier_tables',
