@@ -10,6 +10,7 @@
 namespace qel::parser {
 namespace {
 
+bool at_end_of_yield(const Parser& p);
 bool is_followed_by_operand(Parser& p);
 
 }  // namespace
@@ -51,8 +52,7 @@ Parsed<NodeId> parse_yield(Parser& p) {
   if (p.token().has(NewlineBefore)) return p.finish(start, YieldExpression{});
 
   YieldExpression yield{.is_delegate = QEL_TRY(p.eat(StarToken))};
-  if (!p.at(RParenToken, RBracketToken, RBraceToken, ColonToken, CommaToken, SemicolonToken,
-            EndOfFileToken)) {
+  if (!at_end_of_yield(p)) {
     yield.argument = QEL_TRY(parse_assignment_expression(p));
   } else if (yield.is_delegate) {
     p.report_expected("Expected expression after 'yield*'");
@@ -80,6 +80,13 @@ Parsed<NodeId> parse_yield_or_await(Parser& p, Precedence min_precedence) {
 }
 
 namespace {
+
+bool at_end_of_yield(const Parser& p) {
+  // As in `for (var a = yield in b);`.
+  if (p.at(InKeyword)) return !p.context.has(AllowIn);
+  return p.at(RParenToken, RBracketToken, RBraceToken, ColonToken, CommaToken, SemicolonToken,
+              EndOfFileToken);
+}
 
 bool is_followed_by_operand(Parser& p) {
   const Parsed<Token> peeked = peek(p);

@@ -56,7 +56,9 @@ Parsed<NodeId> parse_export_named(Parser& p, uint32_t start, ExportNamedDeclarat
   QEL_TRY(p.expect(RBraceToken, "Expected '}' to close export specifiers"));
 
   ExportRecord record{.specifiers = p.finish_scratch_list(specifiers)};
-  if (QEL_TRY(p.eat(FromKeyword))) {
+  // An escaped `from` is a name, which on a new line starts the next statement.
+  const bool has_ended = p.token().has(NewlineBefore) && p.token().has(HasEscape);
+  if (!has_ended && QEL_TRY(p.eat(FromKeyword))) {
     statement.module_specifier = QEL_TRY(parse_module_string(p));
     record.attributes = QEL_TRY(parse_import_attributes(p));
   } else {
