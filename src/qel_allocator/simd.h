@@ -5,6 +5,7 @@
 // comparisons with `|` and `&`. Bytes are signed: those outside ASCII are below zero.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -32,23 +33,48 @@ using Chunk [[gnu::vector_size(16)]] = int8_t;
 #endif
 }
 
-// The first offset from `offset` on whose byte passes the test, or else the size of the text.
+// The same, for the bytes that fail it. Negating the mask is cheaper than negating the test.
+[[gnu::always_inline]] inline uint32_t mismatch_chunk(const char* bytes, auto test) {
+  return match_chunk(bytes, test) ^ UINT16_MAX;
+}
+
+// The first offset from `offset` on where the test gives `wanted`, or else the size of the text.
+template <bool wanted = true>
 [[gnu::always_inline]] inline uint32_t find_first(std::string_view text, size_t offset, auto test) {
   for (; offset + sizeof(Chunk) <= text.size(); offset += sizeof(Chunk)) {
-    if (const uint32_t mask = match_chunk(text.data() + offset, test); mask != 0) {
+    const char* bytes = text.data() + offset;
+    const uint32_t mask = wanted ? match_chunk(bytes, test) : mismatch_chunk(bytes, test);
+    if (mask != 0) [[likely]] {
       return static_cast<uint32_t>(offset + std::countr_zero(mask));
     }
   }
-  while (offset < text.size() && !test(static_cast<int8_t>(text[offset]))) ++offset;
-  return static_cast<uint32_t>(offset);
+  // Written against the end of a chunk, the compiler would unroll this rare loop at every use.
+  const char* const end = text.data() + text.size();
+  const char* rest = text.data() + std::min(offset, text.size());
+  while (rest != end && static_cast<bool>(test(static_cast<int8_t>(*rest))) != wanted) ++rest;
+  return static_cast<uint32_t>(rest - text.data());
+}
+
+// The end of the run of bytes that pass the test.
+[[gnu::always_inline]] inline uint32_t skip_while(std::string_view text, size_t offset, auto test) {
+  return find_first<false>(text, offset, test);
 }
 
 // The test for a few given bytes.
 template <char... wanted>
 constexpr auto is_any_of = [](auto byte) { return ((byte == static_cast<int8_t>(wanted)) | ...); };
 
-template <char... unwanted>
-constexpr auto is_none_of =
-    [](auto byte) { return ((byte != static_cast<int8_t>(unwanted)) & ...); };
+inline int8_t wrapping_add(int byte, uint8_t addend) {
+  return static_cast<int8_t>(byte + addend);
+}
+inline Chunk wrapping_add(Chunk bytes, uint8_t addend) {
+  using UnsignedChunk [[gnu::vector_size(sizeof(Chunk))]] = uint8_t;
+  return std::bit_cast<Chunk>(std::bit_cast<UnsignedChunk>(bytes) + addend);
+}
+
+// The test for a range of ASCII. With its last byte moved to the top, one comparison does it.
+template <char first, char last>
+constexpr auto is_between =
+    [](auto byte) { return wrapping_add(byte, INT8_MAX - last) > INT8_MAX - (last - first + 1); };
 
 }  // namespace qel

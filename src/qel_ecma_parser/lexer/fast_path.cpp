@@ -3,6 +3,7 @@
 #include "qel_ecma_parser/lexer/fast_path.h"
 
 #include <array>
+#include <bit>
 #include <string_view>
 
 #include "qel_allocator/simd.h"
@@ -16,75 +17,130 @@ namespace qel::parser {
 namespace {
 
 // A token that starts closer than this to the end of the source is left to the full scanner. That
-// lets the fast path look a few bytes ahead without checking.
-constexpr size_t margin = 32;
+// lets the fast path read a chunk ahead without checking.
+constexpr size_t margin = 2 * sizeof(Chunk);
 
-constexpr auto starts_ascii_word = [] {
-  std::array<bool, 256> table{};
-  for (char32_t byte = 0; byte < table.size(); ++byte) table[byte] = is_ascii_id_start(byte);
+enum class ByteClass : uint8_t { Other, WordStart, Punctuator, LineBreak };
+
+// How a byte can make the punctuator before it into something else.
+enum class Sequel : uint8_t { Operator = 1 << 0, Digit = 1 << 1 };
+
+struct ByteFacts {
+  KindWord alone{};  // Of a punctuator of just this byte.
+  ByteClass byte_class = ByteClass::Other;
+  Flags<Sequel> extended_by;
+  Flags<Sequel> extends;
+};
+
+constexpr auto byte_facts = [] {
+  std::array<ByteFacts, 256> table;
+  for (char32_t byte = 0; byte < table.size(); ++byte) {
+    const std::array<char, longest_punctuator> text{static_cast<char>(byte)};
+    if (const TokenKind kind = match_punctuator(text.data()); kind != NoToken) {
+      table[byte] = {.alone = kind_word(kind), .byte_class = ByteClass::Punctuator};
+    }
+    if (is_ascii_id_start(byte)) table[byte].byte_class = ByteClass::WordStart;
+    if (is_decimal_digit(byte)) table[byte].extends = Sequel::Digit;
+  }
+  for (const char byte : std::string_view("!%&*+-./<=>?^|")) {
+    table[byte].extended_by = table[byte].extends = Sequel::Operator;
+  }
+  table['.'].extended_by |= Sequel::Digit;
+  table['\n'].byte_class = table['\r'].byte_class = ByteClass::LineBreak;
   return table;
 }();
 
-bool may_start_comment(Punctuator punctuator, const char* text);
-size_t plain_integer_end(const Lexer& lexer, size_t start);
+const ByteFacts& facts_of(char byte) {
+  return byte_facts[static_cast<uint8_t>(byte)];
+}
+
+// The token being scanned.
+struct TokenStart {
+  size_t offset;
+  ScanFlags flags;
+};
+
+bool accept(Lexer& lexer, TokenStart start, KindWord word, size_t end) {
+  lexer.position = static_cast<uint32_t>(end);
+  lexer.current_token =
+      Token::make(word, start.flags, {static_cast<uint32_t>(start.offset), lexer.position});
+  return true;
+}
+
+bool ends_word(uint8_t next) {
+  return next != '\\' && is_ascii(next);
+}
+
+// No keyword is as long as a chunk.
+[[gnu::noinline]] bool scan_long_word(Lexer& lexer, TokenStart start) {
+  const uint32_t end = skip_while(lexer.source, start.offset + sizeof(Chunk), is_ascii_word_byte);
+  return ends_word(lexer.byte_at(end)) && accept(lexer, start, kind_word(IdentifierToken), end);
+}
+
+[[gnu::always_inline]] inline bool scan_word(Lexer& lexer, TokenStart start, const char* text) {
+  const uint32_t stops = mismatch_chunk(text, is_ascii_word_byte);
+  if (stops == 0) return scan_long_word(lexer, start);
+  const size_t length = std::countr_zero(stops);
+  if (!ends_word(text[length])) return false;
+  return accept(lexer, start, lookup_keyword(pack_in_place(text, length)), start.offset + length);
+}
+
+bool may_start_comment(TokenKind kind, const char* text) {
+  if (kind == SlashToken) return text[1] == '/' || text[1] == '*';
+  return kind == LtToken ? text[1] == '!' : kind == MinusMinusToken && text[2] == '>';
+}
+
+[[gnu::noinline]] bool scan_operator(Lexer& lexer, TokenStart start, const char* text) {
+  const TokenKind kind = match_punctuator(text);
+  if (kind == NoToken || may_start_comment(kind, text)) return false;
+  return accept(lexer, start, kind_word(kind), start.offset + token_text(kind).size());
+}
+
+// Without escapes.
+[[gnu::noinline]] bool scan_string(Lexer& lexer, TokenStart start, char quote) {
+  const uint32_t end = find_string_stop(lexer.source, start.offset + 1, quote);
+  return lexer.byte_at(end) == quote && accept(lexer, start, kind_word(QuotedStringToken), end + 1);
+}
+
+// A number made of nothing but a few decimal digits.
+[[gnu::noinline]] bool scan_integer(Lexer& lexer, TokenStart start, const char* text) {
+  const size_t length = std::countr_one(match_chunk(text, is_between<'0', '9'>));
+  const char next = text[length];
+  const bool goes_on = is_ascii_id_continue(next) || next == '.' || next == '\\';
+  const bool is_legacy = text[0] == '0' && length > 1;
+  if (length == 0 || goes_on || is_legacy) return false;
+  return accept(lexer, start, kind_word(DecimalNumberToken), start.offset + length);
+}
+
+[[gnu::always_inline]] inline bool scan_token(Lexer& lexer, TokenStart start) {
+  const char* text = lexer.source.data() + start.offset;
+  const ByteFacts& first = facts_of(text[0]);
+  if (first.byte_class == ByteClass::WordStart) return scan_word(lexer, start, text);
+  if (first.byte_class == ByteClass::Punctuator) {
+    if (first.extended_by.has_any(facts_of(text[1]).extends))
+      return scan_operator(lexer, start, text);
+    return accept(lexer, start, first.alone, start.offset + 1);
+  }
+  if (text[0] == '"' || text[0] == '\'') return scan_string(lexer, start, text[0]);
+  return scan_integer(lexer, start, text);
+}
+
+[[gnu::noinline]] bool scan_on_next_line(Lexer& lexer, size_t line_break) {
+  const size_t offset = skip_while(lexer.source, line_break + 1, is_blank);
+  if (offset + margin > lexer.source.size()) return false;
+  return scan_token(lexer, {.offset = offset, .flags = NewlineBefore});
+}
 
 }  // namespace
 
 bool next_token_fast(Lexer& lexer) {
-  const std::string_view source = lexer.source;
-  size_t start = lexer.position;
-  if (start + margin > source.size()) return false;
-
-  ScanFlags flags;
-  start += size_t{source[start] == ' '};
-  if (source[start] == '\n' || source[start] == '\r') {
-    flags = NewlineBefore;
-    start = find_first(source, start + 1, is_none_of<' ', '\t', '\n'>);
-    if (start + margin > source.size()) return false;
+  size_t offset = lexer.position;
+  if (offset + margin > lexer.source.size()) return false;
+  offset += size_t{lexer.source[offset] == ' '};
+  if (facts_of(lexer.source[offset]).byte_class == ByteClass::LineBreak) {
+    return scan_on_next_line(lexer, offset);
   }
-
-  const auto accept = [&](KindWord word, size_t end) {
-    lexer.position = static_cast<uint32_t>(end);
-    lexer.current_token = Token::make(word, flags, {static_cast<uint32_t>(start), lexer.position});
-    return true;
-  };
-
-  const char* text = source.data() + start;
-  if (starts_ascii_word[static_cast<uint8_t>(text[0])]) {
-    const uint32_t end = find_first(source, start, ends_ascii_word);
-    const uint8_t next = lexer.byte_at(end);
-    if (next == '\\' || !is_ascii(next)) return false;
-    return accept(lookup_keyword(pack_in_place(text, end - start)), end);
-  }
-  if (const Punctuator punctuator = match_punctuator(text); punctuator.length != 0) {
-    return !may_start_comment(punctuator, text) &&
-           accept(punctuator.word, start + punctuator.length);
-  }
-  if (text[0] == '"' || text[0] == '\'') {
-    const uint32_t end = find_string_stop(source, start + 1, text[0]);
-    return lexer.byte_at(end) == text[0] && accept(kind_word(QuotedStringToken), end + 1);
-  }
-  const size_t end = plain_integer_end(lexer, start);
-  return end != start && accept(kind_word(DecimalNumberToken), end);
+  return scan_token(lexer, {.offset = offset});
 }
 
-namespace {
-
-bool may_start_comment(Punctuator punctuator, const char* text) {
-  if (punctuator.word == kind_word(SlashToken)) return text[1] == '/' || text[1] == '*';
-  if (punctuator.word == kind_word(LtToken)) return text[1] == '!';
-  return punctuator.word == kind_word(MinusMinusToken) && text[2] == '>';
-}
-
-// `start` itself unless a number made of nothing but decimal digits stands there.
-size_t plain_integer_end(const Lexer& lexer, size_t start) {
-  size_t end = start;
-  while (is_decimal_digit(lexer.byte_at(end))) ++end;
-  const uint8_t next = lexer.byte_at(end);
-  const bool goes_on = starts_ascii_word[next] || next == '.' || next == '\\';
-  const bool is_legacy = lexer.source[start] == '0' && end > start + 1;
-  return goes_on || is_legacy ? start : end;
-}
-
-}  // namespace
 }  // namespace qel::parser

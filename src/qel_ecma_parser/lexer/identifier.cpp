@@ -36,7 +36,7 @@ LexErrorCode scan_identifier_rest(Lexer& lexer, NameMode mode) {
   for (;;) {
     // Where one letter isn't ASCII, the next seldom is.
     if (is_ascii(lexer.byte())) {
-      lexer.position = find_first(lexer.source, lexer.position, ends_ascii_word);
+      lexer.position = skip_while(lexer.source, lexer.position, is_ascii_word_byte);
     }
     const uint8_t stop = lexer.byte();
     if (stop == '\\') {

@@ -8,24 +8,16 @@
 
 namespace qel::parser {
 
-struct Punctuator {
-  consteval Punctuator(TokenKind kind)
-      : word(kind_word(kind)), length(static_cast<uint32_t>(token_text(kind).size())) {}
-
-  KindWord word;
-  uint32_t length;  // Zero where no punctuator starts.
-};
-
 constexpr size_t longest_punctuator = 4;
 
-// `longest_punctuator` bytes are readable at `text`. Comments are already ruled out.
-[[gnu::always_inline]] inline Punctuator match_punctuator(const char* text) {
-  const auto if_at = [text](size_t index, char byte, Punctuator longer, Punctuator otherwise) {
+// `NoToken` where none starts. `longest_punctuator` bytes are readable at `text`.
+constexpr TokenKind match_punctuator(const char* text) {
+  const auto if_at = [text](size_t index, char byte, TokenKind longer, TokenKind otherwise) {
     return text[index] == byte ? longer : otherwise;
   };
   // For the families of the form `&`, `&=`, `&&`, `&&=`.
-  const auto if_doubled = [&](Punctuator single, Punctuator single_eq, Punctuator twice,
-                              Punctuator twice_eq) {
+  const auto if_doubled = [=](TokenKind single, TokenKind single_eq, TokenKind twice,
+                              TokenKind twice_eq) {
     return text[1] == text[0] ? if_at(2, '=', twice_eq, twice) : if_at(1, '=', single_eq, single);
   };
 

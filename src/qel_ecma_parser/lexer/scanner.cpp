@@ -63,10 +63,10 @@ LexErrorCode scan_token(Lexer& lexer, NameMode mode) {
 
   const std::array<uint8_t, longest_punctuator> text{first, lexer.byte(1), lexer.byte(2),
                                                      lexer.byte(3)};
-  const Punctuator punctuator = match_punctuator(reinterpret_cast<const char*>(text.data()));
-  if (punctuator.length != 0) {
-    lexer.position += punctuator.length;
-    return lexer.emit(punctuator.word, start);
+  if (const TokenKind kind = match_punctuator(reinterpret_cast<const char*>(text.data()));
+      kind != NoToken) {
+    lexer.position += static_cast<uint32_t>(token_text(kind).size());
+    return lexer.emit(kind, start);
   }
 
   if (is_decimal_digit(first) || first == '.') return scan_number(lexer);

@@ -8,11 +8,13 @@
 
 namespace qel::parser {
 
-constexpr auto ends_ascii_word = [](auto byte) {
-  const auto lower = byte | ('a' - 'A');
-  return ((lower < 'a') | (lower > 'z')) & ((byte < '0') | (byte > '9')) & (byte != '_') &
-         (byte != '$');
+constexpr auto is_ascii_word_byte = [](auto byte) {
+  const auto lowercase = byte | ('a' - 'A');
+  return is_between<'a', 'z'>(lowercase) | is_between<'0', '9'>(byte) | is_any_of<'_', '$'>(byte);
 };
+
+// What usually follows a line break: indentation, and empty lines.
+constexpr auto is_blank = is_any_of<' ', '\t', '\n'>;
 
 // The next closing quote, backslash or line break.
 inline uint32_t find_string_stop(std::string_view source, size_t offset, char quote) {

@@ -5,6 +5,7 @@
 
 #include "qel_allocator/simd.h"
 #include "qel_ecma_ast/utf8.h"
+#include "qel_ecma_parser/lexer/stops.h"
 
 namespace qel::parser {
 namespace {
@@ -59,7 +60,7 @@ LexErrorCode skip_to_token(Lexer& lexer) {
       case '\n':
       case '\r':
         lexer.scan_flags |= NewlineBefore;
-        lexer.position = find_first(lexer.source, lexer.position + 1, is_none_of<' ', '\t', '\n'>);
+        lexer.position = skip_while(lexer.source, lexer.position + 1, is_blank);
         break;
       case ' ':
       case '\t':
