@@ -45,8 +45,7 @@ Parsed<NodeId> parse_enum_body(Parser& p) {
   return p.finish(start, TsEnumBody{.members = p.finish_scratch_list(members)});
 }
 
-// (IdentifierName | StringLiteral | [ StringLiteral | NoSubstitutionTemplate ]) (=
-// AssignmentExpression)?
+// (EnumMemberName | [ EnumMemberName ]) (= AssignmentExpression)?
 Parsed<NodeId> parse_enum_member(Parser& p) {
   const bool is_computed = QEL_TRY(p.eat(LBracketToken));
   const uint32_t start = p.token_start();
@@ -60,6 +59,7 @@ Parsed<NodeId> parse_enum_member(Parser& p) {
   return p.finish(start, member);
 }
 
+// A string; otherwise a word without brackets, or a template without substitutions inside them.
 Parsed<NodeId> parse_enum_member_name(Parser& p, bool is_computed) {
   if (p.token().has(WordClass) && !is_computed) return parse_word<IdentifierName>(p);
   if (p.at(QuotedStringToken)) return parse_string_literal(p);

@@ -1,6 +1,7 @@
 // Namespaces, ambient modules and `global` augmentations.
 #include "qel_ecma_parser/parser/ts/namespace.h"
 
+#include "qel_allocator/scoped_value.h"
 #include "qel_ecma_parser/parser/diagnostics.h"
 #include "qel_ecma_parser/parser/expression/literal.h"
 #include "qel_ecma_parser/parser/expression/property_key.h"
@@ -77,6 +78,8 @@ Parsed<NodeId> parse_ts_module_block(Parser& p) {
 Parsed<NodeId> parse_module_attributes(Parser& p) {
   const uint32_t start = p.token_start();
   QEL_TRY(p.expect(LBraceToken, "Expected '{' after 'with' in module attributes"));
+  // The check below looks into the members' types, so a lookahead must not pass over them.
+  const ScopedValue read_in_full(p.in_lookahead, false);
   const ExtraRange members = QEL_TRY(parse_type_members(p, AwaitCheckRole));
   for (const NodeId member : p.ast.list(members)) {
     if (const OptionalNodeId fault = find_attribute_fault(p.ast, member)) {

@@ -31,6 +31,7 @@ Parsed<NodeId> parse_object_type(Parser& p) {
   return p.finish(start, TsTypeLiteral{.members = QEL_TRY(parse_type_members(p, AwaitCheckRole))});
 }
 
+// (TypeMember (, | ; | LineBreak))* TypeMember? }
 Parsed<ExtraRange> parse_type_members(Parser& p, IdentifierRole name_role) {
   ScratchList members(p.list_scratch);
   while (!p.at(RBraceToken, EndOfFileToken)) {
@@ -103,6 +104,7 @@ Parsed<bool> eat_readonly_modifier(Parser& p) {
   return p.eat(ReadonlyKeyword);
 }
 
+// Unlike after `readonly`, a line break doesn't make the word a name.
 Parsed<MethodSignatureKind> parse_accessor_word(Parser& p) {
   if (!p.at(GetKeyword, SetKeyword)) return MethodSignatureKind::Method;
   const Token next = QEL_TRY(peek(p));
@@ -112,7 +114,7 @@ Parsed<MethodSignatureKind> parse_accessor_word(Parser& p) {
   return kind;
 }
 
-// After the key.
+// TypeParameters? Parameters ReturnType?, after the key.
 Parsed<NodeId> parse_method_signature(Parser& p, TsMethodSignature method, uint32_t start,
                                       IdentifierRole name_role) {
   Signature signature = QEL_TRY(parse_signature_head(p, name_role));

@@ -19,7 +19,7 @@ Parsed<NodeId> parse_structured_type(Parser& p);
 template <typename Keyword>
 Parsed<NodeId> parse_keyword_type(Parser& p);
 Parsed<NodeId> parse_literal_type(Parser& p);
-Parsed<NodeId> parse_type_literal_value(Parser& p);
+Parsed<NodeId> parse_literal_value(Parser& p);
 Parsed<NodeId> parse_template_literal_type(Parser& p);
 Parsed<NodeId> parse_parenthesized_type(Parser& p);
 Parsed<NodeId> parse_jsdoc_prefix_type(Parser& p);
@@ -85,11 +85,11 @@ Parsed<NodeId> parse_keyword_type(Parser& p) {
 
 Parsed<NodeId> parse_literal_type(Parser& p) {
   const uint32_t start = p.token_start();
-  return p.finish(start, TsLiteralType{.literal = QEL_TRY(parse_type_literal_value(p))});
+  return p.finish(start, TsLiteralType{.literal = QEL_TRY(parse_literal_value(p))});
 }
 
 // true | false | StringLiteral | NoSubstitutionTemplate | -? NumericLiteral
-Parsed<NodeId> parse_type_literal_value(Parser& p) {
+Parsed<NodeId> parse_literal_value(Parser& p) {
   if (p.at(QuotedStringToken)) return parse_string_literal(p);
   if (p.token().has(NumericBit)) return parse_numeric_literal(p);
   if (p.at(TrueKeyword, FalseKeyword)) return parse_boolean_literal(p);

@@ -31,7 +31,7 @@ Parsed<NodeId> parse_tuple_type(Parser& p) {
 
 namespace {
 
-// ...? (NamedTupleMember | Type ??)
+// ...? (NamedTupleMember | ElementType)
 Parsed<NodeId> parse_tuple_element(Parser& p) {
   const uint32_t start = p.token_start();
   const bool is_rest = QEL_TRY(p.eat(DotDotDotToken));
@@ -48,7 +48,7 @@ Parsed<bool> at_label(Parser& p) {
   return p.at(ColonToken);
 }
 
-// IdentifierName ?? : (... Type | Type ??)
+// IdentifierName (?)? : (... Type | ElementType)
 Parsed<NodeId> parse_named_tuple_member(Parser& p) {
   const uint32_t start = p.token_start();
   TsNamedTupleMember member{.label = QEL_TRY(parse_word<IdentifierName>(p))};

@@ -17,6 +17,7 @@ constexpr const char* conditional_help = "A conditional type is written 'T exten
 // With no limit, a long token under deep nesting would ask for gigabytes.
 constexpr size_t max_errors_at_one_token = 32;
 
+Parsed<NodeId> parse_type(Parser& p);
 Parsed<NodeId> parse_any_type(Parser& p);
 [[gnu::cold]] void report_expected_type(Parser& p);
 Parsed<NodeId> parse_operator_type(Parser& p);
@@ -25,15 +26,11 @@ Parsed<NodeId> parse_union_member(Parser& p);
 Parsed<NodeId> parse_intersection_type_list(Parser& p, uint32_t start, NodeId first);
 Parsed<NodeId> parse_postfix_suffixes(Parser& p, NodeId type);
 Parsed<bool> is_jsdoc_nullable_question(Parser& p);
-bool is_reserved_type_word(const Token& word);
+bool reserved_word_starts_type(const Token& word);
 Parsed<NodeId> parse_bracket_type_suffix(Parser& p, uint32_t start, NodeId type);
 Parsed<NodeId> parse_conditional_type(Parser& p, NodeId check_type);
 
 }  // namespace
-
-Parsed<NodeId> parse_type(Parser& p) {
-  return parse_or_skip(p, Speculation::Type, parse_any_type);
-}
 
 Parsed<NodeId> parse_type_allowing_conditional(Parser& p) {
   const ContextScope delimited(p, {.clear = NoConditionalTypes});
@@ -51,7 +48,7 @@ Parsed<NodeId> expect_type(Parser& p) {
 }
 
 Parsed<> check_reserved_type_word(Parser& p) {
-  if (!p.token().has(ReservedClass) || is_reserved_type_word(p.token())) return success;
+  if (!p.token().has(ReservedClass) || reserved_word_starts_type(p.token())) return success;
   // These start an operand, so the `<` being tried is a comparison.
   if (p.speculation_depth > 0 && p.at(ClassKeyword, SuperKeyword, DeleteKeyword)) return failure;
   p.report_expected("Expected a type");
@@ -95,6 +92,12 @@ Parsed<NodeId> parse_extends_operand(Parser& p) {
 
 namespace {
 
+// A conditional type is taken only if the context allows it.
+Parsed<NodeId> parse_type(Parser& p) {
+  return parse_or_skip(p, Speculation::Type, parse_any_type);
+}
+
+// FunctionType | OperatorType
 Parsed<NodeId> parse_any_type(Parser& p) {
   QEL_TRY(p.descend());
   if (QEL_TRY(is_start_of_function_type(p))) return parse_function_type(p);
@@ -113,6 +116,7 @@ void report_expected_type(Parser& p) {
   p.report_expected("Expected a type");
 }
 
+// |? UnionMember (| UnionMember)* (extends Type ? Type : Type)?
 // A leading `|` or `&` makes a list even of one member.
 Parsed<NodeId> parse_operator_type(Parser& p) {
   if (!p.at(PipeToken, AmpToken)) return parse_type_suffixes(p, QEL_TRY(parse_primary_type(p)));
@@ -170,10 +174,10 @@ Parsed<NodeId> parse_postfix_suffixes(Parser& p, NodeId type) {
 Parsed<bool> is_jsdoc_nullable_question(Parser& p) {
   if (!p.at(QuestionToken)) return false;
   const Token next = QEL_TRY(peek(p));
-  return next.has(ReservedClass) ? !is_reserved_type_word(next) : !can_start_type(next);
+  return next.has(ReservedClass) ? !reserved_word_starts_type(next) : !can_start_type(next);
 }
 
-bool is_reserved_type_word(const Token& word) {
+bool reserved_word_starts_type(const Token& word) {
   return word.is(TrueKeyword, FalseKeyword, NullKeyword, FunctionKeyword, ImportKeyword, NewKeyword,
                  ThisKeyword, TypeofKeyword, VoidKeyword);
 }

@@ -5,16 +5,13 @@
 
 namespace qel::parser {
 
-// A conditional type is taken only if the context allows it.
-Parsed<NodeId> parse_type(Parser& p);
-
-// For a type that has its own delimiters, whatever is around them.
+// A whole type. It has its own delimiters, so it may be a conditional type whatever is around it.
 Parsed<NodeId> parse_type_allowing_conditional(Parser& p);
 
 // The same after an `introducer`, if that is the current token.
 Parsed<OptionalNodeId> parse_type_after(Parser& p, TokenKind introducer);
 
-// A delimited type, where a reserved word is not let pass as the name of a type.
+// A delimited type that may not start with a reserved word for a name, as other types may.
 Parsed<NodeId> expect_type(Parser& p);
 
 // Reports a reserved word that starts no type.
@@ -26,7 +23,7 @@ Parsed<NodeId> parse_postfix_type(Parser& p);
 // The rest of a type that starts with the primary type `type`.
 Parsed<NodeId> parse_type_suffixes(Parser& p, NodeId type);
 
-// Takes every word, as a type reference does.
+// Every word can, since a type reference takes even a reserved one for its name.
 bool can_start_type(const Token& token);
 
 // From `extends`. The type stops before an `extends` of its own.
