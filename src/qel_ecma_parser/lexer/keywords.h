@@ -11,8 +11,8 @@
 
 namespace qel::parser {
 
-// A word's first bytes as two little-endian numbers, with zeros past its end. That is one byte
-// more than the longest keyword has, so no longer word can equal one.
+// A word's first twelve bytes as two little-endian numbers, with zeros past its end. The longest
+// keyword has eleven, so a word that was cut short can't equal one.
 struct PackedWord {
   static constexpr size_t capacity = sizeof(uint64_t) + sizeof(uint32_t);
 

@@ -1,6 +1,7 @@
 // The errors whose messages are put together from the text of a token or from a lexer's code.
 #include "qel_ecma_parser/parser/diagnostics.h"
 
+#include <string_view>
 #include <utility>
 
 #include "qel_ecma_ast/utf8.h"
@@ -8,6 +9,7 @@
 namespace qel::parser {
 namespace {
 
+std::string_view token_text_for_message(const Parser& p);
 [[gnu::cold, gnu::noinline]] Failure report_unclosed(Parser& p, uint32_t opened_at,
                                                      const char* message, const char* help);
 DiagnosticLabel opened_here(uint32_t bracket);
@@ -15,19 +17,13 @@ Failure report_lex_error(Parser& p, LexErrorCode code, Span span);
 
 }  // namespace
 
-std::string_view token_text_for_message(const Parser& p, const Token& token) {
-  if (token.is(EndOfFileToken)) return "end of file";
-  const std::string_view fixed = token_text(token.kind());
-  return fixed.empty() ? p.ast.source_text(token.span) : fixed;
-}
-
 std::optional<DiagnosticText> optional_text(const char* text) {
   if (text == nullptr) return std::nullopt;
   return text;
 }
 
 Diagnostic expected_token_error(const Parser& p, const char* message, const char* help) {
-  const std::string_view found = token_text_for_message(p, p.token());
+  const std::string_view found = token_text_for_message(p);
   return {.span = p.token().span,
           .message = DiagnosticText::join({message, ", but found '", found, "'"}),
           .help = optional_text(help)};
@@ -45,7 +41,7 @@ Failure report_unterminated(Parser& p, Span span, const char* message, const cha
 }
 
 Failure report_unexpected_token(Parser& p, const char* place, const char* help) {
-  const std::string_view text = token_text_for_message(p, p.token());
+  const std::string_view text = token_text_for_message(p);
   return p.report({.span = p.token().span,
                    .message = DiagnosticText::join({"Unexpected token '", text, "'", place}),
                    .help = help});
@@ -75,6 +71,13 @@ Parsed<> check_rescan(Parser& p, LexErrorCode code) {
 }
 
 namespace {
+
+// A keyword is quoted in its plain spelling, even if it was written with escapes.
+std::string_view token_text_for_message(const Parser& p) {
+  if (p.at(EndOfFileToken)) return "end of file";
+  const std::string_view fixed = token_text(p.token().kind());
+  return fixed.empty() ? p.ast.source_text(p.token().span) : fixed;
+}
 
 Failure report_unclosed(Parser& p, uint32_t opened_at, const char* message, const char* help) {
   Diagnostic diagnostic = expected_token_error(p, message, help);

@@ -2,14 +2,10 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "qel_ecma_parser/parser/parser.h"
 
 namespace qel::parser {
-
-// Its fixed text, or else its text in the source.
-std::string_view token_text_for_message(const Parser& p, const Token& token);
 
 // None for a null pointer.
 std::optional<DiagnosticText> optional_text(const char* text);

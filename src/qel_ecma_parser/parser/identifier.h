@@ -24,6 +24,7 @@ void check_identifier_role(Parser& p, const Token& word, IdentifierRole role);
 [[gnu::cold]] void report_role_error(Parser& p, Span span, IdentifierRole role);
 
 [[gnu::cold]] StringRef escaped_identifier_value(Parser& p, Span word);
+
 Parsed<NodeId> parse_identifier_reference(Parser& p);
 Parsed<NodeId> parse_binding_identifier(Parser& p, IdentifierRole role = BindingRole);
 Parsed<NodeId> parse_private_identifier(Parser& p);

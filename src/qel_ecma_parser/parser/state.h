@@ -13,8 +13,7 @@ namespace qel::parser {
 
 enum class DiagnosticTag : uint8_t {
   ImmediateError,
-  // Depends on how the text is read in the end, so it speaks against no reading that is being
-  // tried.
+  // Depends on how the text is read in the end, so it doesn't count against an attempt.
   DeferredError,
 };
 

@@ -83,7 +83,9 @@ Parsed<NodeId> parse_static_block(Parser& p, const MemberHead& head) {
   // `await` is reserved here as it is in an async function.
   const ContextScope block(
       p, own_this.then({.set = AllowIn | InAsync, .clear = InGenerator | ReturnAllowed}));
-  const ExtraRange body = QEL_TRY(parse_block_items(p));
+  ScratchList statements(p.list_scratch);
+  QEL_TRY(parse_block_items(p, statements));
+  const ExtraRange body = p.finish_scratch_list(statements);
   QEL_TRY(p.expect(RBraceToken, "Expected '}' to close static block"));
 
   if (head.modifier_seen)

@@ -20,6 +20,7 @@ namespace {
 
 Parsed<NodeId> parse_exported_item(Parser& p, uint32_t start);
 Parsed<NodeId> parse_exported_declaration(Parser& p);
+bool is_function_on_next_line(Parser& p);
 Parsed<NodeId> parse_default_export(Parser& p);
 Parsed<NodeId> parse_export_decorators(Parser& p, uint32_t start, ClassFlags flags,
                                        ExtraRange before_export);
@@ -92,10 +93,16 @@ Parsed<NodeId> parse_exported_declaration(Parser& p) {
     case FunctionKeyword: return parse_function(p, {}, p.token_start());
     case ClassKeyword: return parse_class(p, {}, p.token_start());
     case AsyncKeyword:
-      if (!QEL_TRY(peek(p)).has(NewlineBefore)) return parse_async_function(p, {});
+      if (!is_function_on_next_line(p)) return parse_async_function(p, {});
       [[fallthrough]];
     default: return p.report_expected("Expected declaration after 'export'");
   }
+}
+
+// A line break makes the `async` before it a name. A lexer error is left for the next advance.
+bool is_function_on_next_line(Parser& p) {
+  const Parsed<Token> next = peek(p);
+  return next.is_ok() && next.value().is(FunctionKeyword) && next.value().has(NewlineBefore);
 }
 
 // What follows `export default`: a declaration that needs no name, or AssignmentExpression ;

@@ -114,6 +114,7 @@ Parsed<> parse_named_imports(Parser& p, ScratchList& specifiers) {
   return p.expect(RBraceToken, "Expected '}' to close named imports");
 }
 
+// type? (ModuleExportName as)? BindingIdentifier
 Parsed<NodeId> parse_import_specifier(Parser& p) {
   const uint32_t start = p.token_start();
   const ModuleSpecifier specifier = QEL_TRY(parse_module_specifier(p));

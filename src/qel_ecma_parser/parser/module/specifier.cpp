@@ -101,6 +101,7 @@ bool starts_export_name(const Token& token) {
   return token.has(WordClass) || token.is(QuotedStringToken);
 }
 
+// The error has been recorded; the declaration goes on from the offending token.
 ExtraRange without_attributes(Failure /*reported*/) {
   return {};
 }

@@ -1,5 +1,4 @@
-// The `for` statement in all its forms. Which one it is shows only after the first part of its
-// head.
+// The `for` statement in all its forms. Only the first part of its head tells them apart.
 #include "qel_ecma_parser/parser/statement/for_statement.h"
 
 #include <optional>
@@ -81,6 +80,7 @@ Parsed<std::optional<VariableKind>> declaration_kind_of_head(Parser& p) {
   return std::nullopt;
 }
 
+// (var | let | const | await? using) Declarator (, Declarator)*
 Parsed<NodeId> parse_for_declaration(Parser& p, VariableKind kind) {
   const uint32_t start = p.token_start();
   if (kind == VariableKind::AwaitUsing) {

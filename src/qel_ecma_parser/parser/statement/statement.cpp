@@ -86,18 +86,18 @@ Parsed<NodeId> parse_block_statement(Parser& p) {
   const uint32_t start = p.token_start();
   QEL_TRY(p.expect(LBraceToken, "Expected '{' to start block statement",
                    "Block statements must be enclosed in braces: { ... }"));
-  const ExtraRange body = QEL_TRY(parse_block_items(p));
+  ScratchList statements(p.list_scratch);
+  QEL_TRY(parse_block_items(p, statements));
   QEL_TRY(p.expect(
       RBraceToken, "Expected '}' to close block statement",
       "Add a closing brace '}' to complete the block statement, or check for unbalanced braces inside."));
-  return p.finish(start, BlockStatement{.body = body});
+  return p.finish(start, BlockStatement{.body = p.finish_scratch_list(statements)});
 }
 
-Parsed<ExtraRange> parse_block_items(Parser& p) {
+Parsed<> parse_block_items(Parser& p, ScratchList& statements) {
   const ContextScope block(p, statement_position(StatementList));
-  ScratchList statements(p.list_scratch);
   while (!p.at(RBraceToken, EndOfFileToken)) statements.push(QEL_TRY(parse_statement(p)));
-  return p.finish_scratch_list(statements);
+  return success;
 }
 
 namespace {

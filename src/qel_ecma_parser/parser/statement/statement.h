@@ -14,6 +14,6 @@ Parsed<NodeId> parse_expression_or_labeled_statement(Parser& p);
 Parsed<NodeId> parse_block_statement(Parser& p);
 
 // Statements up to a `}` or the end of the file. A string among them is never a directive.
-Parsed<ExtraRange> parse_block_items(Parser& p);
+Parsed<> parse_block_items(Parser& p, ScratchList& statements);
 
 }  // namespace qel::parser

@@ -5,11 +5,11 @@
 
 namespace qel::parser {
 
-// Decides who asks for an initializer: this file, nobody, or the `for` statement.
+// Decides what a missing initializer means.
 enum class DeclaratorContext : uint8_t {
-  StatementDeclarators,
-  AmbientDeclarators,
-  ForHeadDeclarators
+  StatementDeclarators,  // An error, for patterns and constants.
+  AmbientDeclarators,    // Nothing.
+  ForHeadDeclarators,    // Not known until the rest of the head is.
 };
 
 // From the keyword of the given kind.
@@ -33,6 +33,7 @@ Parsed<NodeId> parse_variable_declaration(Parser& p, VariableDeclaration declara
 
 Parsed<ExtraRange> parse_variable_declarators(Parser& p, VariableKind kind,
                                               DeclaratorContext context);
+
 bool starts_binding(const Token& token);
 
 // `using [a]` is a member access. `using {a}` can only be a mistaken declaration.

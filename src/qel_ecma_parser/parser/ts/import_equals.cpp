@@ -30,10 +30,11 @@ Parsed<NodeId> parse_import_equals(Parser& p, TsImportEqualsDeclaration declarat
 
 namespace {
 
+// require ( StringLiteral )
 Parsed<NodeId> parse_external_reference(Parser& p) {
   const uint32_t start = p.token_start();
   QEL_TRY(p.advance());
-  QEL_TRY(p.eat(LParenToken));
+  QEL_TRY(p.advance());
   const NodeId module = QEL_TRY(parse_string_literal(p));
   QEL_TRY(p.expect(RParenToken, "Expected ')' to close 'require'"));
   return p.finish(start, TsExternalModuleReference{.expression = module});
