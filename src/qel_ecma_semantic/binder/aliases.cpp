@@ -104,7 +104,8 @@ void resolve_import_alias(AliasResolver& resolver, ImportAlias& alias) {
       stack.push_back(start_walk(resolver, *dependency));
       continue;
     }
-    walk.reached = follow_alias_chain(resolver, walk.reached);
+    const bool is_circular = dependency != nullptr && dependency->resolution != Resolution::Done;
+    walk.reached = is_circular ? Entity{} : follow_alias_chain(resolver, walk.reached);
     if (walk.members_taken < walk.members.size()) {
       walk.reached = member_of(resolver, walk.reached, walk.members[walk.members_taken++]);
       continue;
@@ -169,6 +170,18 @@ void report_type_only_import_alias(SemanticBuilder& b, NodeId path, NodeId type_
       .label(path, "this import alias references it here");
 }
 
+void check_alias_redeclaration(SemanticBuilder& b, const ImportAlias& alias, NodeId id,
+                               const std::vector<Declaration>& namesakes) {
+  const SymbolMeanings meanings = symbol_meanings(alias.target.flags);
+  size_t reports = 0;
+  for (const Declaration& other : namesakes) {
+    if (!symbol_meanings(other.flags).has_any(meanings)) continue;
+    if (++reports > most_reports_per_duplicate) return;
+    report_redeclaration(b, Check::AliasRedeclaration, b.symbols[alias.symbol].name, id,
+                         {other.node, other.flags});
+  }
+}
+
 void check_import_aliases(AliasResolver& resolver) {
   SemanticBuilder& b = resolver.b;
   if (b.exports.import_aliases.empty()) return;
@@ -190,12 +203,8 @@ void check_import_aliases(AliasResolver& resolver) {
       report_type_only_import_alias(b, node.module_reference, *alias.target.type_only_export);
     }
     Namesakes& others = namesakes[alias.symbol];
-    if (++others.aliases_checked > most_reports_per_duplicate) continue;
-    for (const Declaration& other : others.declarations) {
-      if (symbol_meanings(other.flags).has_any(symbol_meanings(alias.target.flags))) {
-        report_redeclaration(b, Check::AliasRedeclaration, b.symbols[alias.symbol].name, node.id,
-                             {other.node, other.flags});
-      }
+    if (++others.aliases_checked <= most_reports_per_duplicate) {
+      check_alias_redeclaration(b, alias, node.id, others.declarations);
     }
   }
 }

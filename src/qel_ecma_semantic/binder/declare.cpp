@@ -1,8 +1,6 @@
 // Declares names: in their scope, and for TypeScript in the export table of their container.
 #include "qel_ecma_semantic/binder/declare.h"
 
-#include <optional>
-
 #include "qel_ecma_semantic/binder/redeclaration.h"
 #include "qel_ecma_semantic/binder/var_hoisting.h"
 
@@ -70,14 +68,14 @@ SymbolId declare_default_export(SemanticBuilder& b, const PendingDeclaration& pe
   return symbol;
 }
 
-std::optional<Conflict> find_conflict(const SemanticBuilder& b, const PendingDeclaration& pending,
-                                      SymbolId bound) {
-  if (const auto conflict = find_symbol_conflict(b, pending, bound)) return conflict;
+Conflict find_conflict(const SemanticBuilder& b, const PendingDeclaration& pending,
+                       SymbolId bound) {
+  if (const Conflict conflict = find_symbol_conflict(b, pending, bound)) return conflict;
   if (is_typescript_module_scope(b, pending.target)) {
     return find_symbol_conflict(b, pending,
                                 value_or_default(b.exports.default_exports, pending.name));
   }
-  if (const auto conflict = find_hoisted_var_conflict(b, pending)) return conflict;
+  if (const Conflict conflict = find_hoisted_var_conflict(b, pending)) return conflict;
   return find_parameter_conflict(b, pending);
 }
 
@@ -94,7 +92,7 @@ SymbolId declare_binding(SemanticBuilder& b, NodeId identifier) {
   if (is_exported && b.container.kind != ContainerKind::Source) pending.flags |= ExportedBinding;
 
   SymbolId symbol = b.symbols.find(pending.target, pending.name);
-  std::optional<Conflict> conflict = find_conflict(b, pending, symbol);
+  Conflict conflict = find_conflict(b, pending, symbol);
   if (is_module_default_export(b)) {
     symbol = declare_default_export(b, pending);
   } else {
@@ -105,13 +103,13 @@ SymbolId declare_binding(SemanticBuilder& b, NodeId identifier) {
   }
 
   if (is_var(pending.flags)) {
-    const std::optional<Conflict> crossed = hoist_var(b, {symbol, identifier, pending.flags});
+    const Conflict crossed = hoist_var(b, {symbol, identifier, pending.flags});
     if (!conflict) conflict = crossed;
   } else {
     note_block_binding(b, symbol);
   }
 
-  if (conflict) report_redeclaration(b, Check::Redeclaration, pending.name, identifier, *conflict);
+  if (conflict) report_redeclaration(b, Check::Redeclaration, pending.name, identifier, conflict);
   return symbol;
 }
 
@@ -124,12 +122,12 @@ SymbolId declare_member(SemanticBuilder& b, ExportTableId table, NameId name, No
                         BindingContext binding) {
   const PendingDeclaration pending = make_pending(binding, name, node);
   SymbolId symbol = b.symbols.find(pending.target, name);
-  std::optional<Conflict> conflict = find_symbol_conflict(b, pending, symbol);
+  Conflict conflict = find_symbol_conflict(b, pending, symbol);
   const ExportEntry entry = value_or_default(b.exports.entries, {table, name});
   if (!conflict && entry.flags.has_any(pending.excludes)) {
     conflict = Conflict{*entry.first_node, entry.flags};
   }
-  if (conflict) report_redeclaration(b, Check::Redeclaration, name, node, *conflict);
+  if (conflict) report_redeclaration(b, Check::Redeclaration, name, node, conflict);
 
   symbol = declare_symbol(b, pending, symbol);
   add_export_entry(b, {table, name}, symbol, pending);

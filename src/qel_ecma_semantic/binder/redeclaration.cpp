@@ -78,9 +78,9 @@ std::string_view describe(SymbolFlags flags) {
 
 }  // namespace
 
-std::optional<Conflict> find_symbol_conflict(const SemanticBuilder& b,
-                                             const PendingDeclaration& pending, SymbolId earlier) {
-  if (earlier == SymbolId::None) return std::nullopt;
+Conflict find_symbol_conflict(const SemanticBuilder& b, const PendingDeclaration& pending,
+                              SymbolId earlier) {
+  if (earlier == SymbolId::None) return {};
   const Symbol& symbol = b.symbols[earlier];
   const SymbolFlags flags = pending.flags;
   const bool breaks_language_rule =
@@ -90,20 +90,19 @@ std::optional<Conflict> find_symbol_conflict(const SemanticBuilder& b,
       is_forbidden_duplicate_parameter(b, symbol, flags)) {
     return Conflict::with(symbol);
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<Conflict> find_parameter_conflict(const SemanticBuilder& b,
-                                                const PendingDeclaration& pending) {
+Conflict find_parameter_conflict(const SemanticBuilder& b, const PendingDeclaration& pending) {
   const Scope& scope = b.scopes[pending.target];
-  if (pending.flags.has(VarBinding) || !is_body_of_parameters(b, scope)) return std::nullopt;
+  if (pending.flags.has(VarBinding) || !is_body_of_parameters(b, scope)) return {};
   const SymbolId earlier = b.symbols.find(scope.parent, pending.name);
-  if (earlier == SymbolId::None) return std::nullopt;
+  if (earlier == SymbolId::None) return {};
   const Symbol& symbol = b.symbols[earlier];
   if (symbol.flags.has_any(parameter_bindings) && symbol.flags.has_any(pending.excludes)) {
     return Conflict::with(symbol);
   }
-  return std::nullopt;
+  return {};
 }
 
 void report_redeclaration(SemanticBuilder& b, Check check, NameId name, NodeId node,

@@ -1,8 +1,6 @@
 // Tests a new declaration against the earlier ones of its name.
 #pragma once
 
-#include <optional>
-
 #include "qel_ecma_semantic/builder/builder.h"
 
 namespace qel::semantic {
@@ -15,21 +13,22 @@ struct PendingDeclaration {
   NodeId node;
 };
 
-// The earlier side of a clash.
+// The earlier side of a clash. Empty when there is none: every declaration asks, and unlike an
+// optional this fits a register.
 struct Conflict {
   static Conflict with(const Symbol& symbol) { return {symbol.first_node, symbol.flags}; }
+  explicit operator bool() const { return !flags.empty(); }
 
   NodeId node;
   SymbolFlags flags;
 };
 
 // `earlier` has the same name and scope, or is none.
-std::optional<Conflict> find_symbol_conflict(const SemanticBuilder& b,
-                                             const PendingDeclaration& pending, SymbolId earlier);
+Conflict find_symbol_conflict(const SemanticBuilder& b, const PendingDeclaration& pending,
+                              SymbolId earlier);
 
 // A body that has a scope of its own still can't redeclare its function's or clause's parameters.
-std::optional<Conflict> find_parameter_conflict(const SemanticBuilder& b,
-                                                const PendingDeclaration& pending);
+Conflict find_parameter_conflict(const SemanticBuilder& b, const PendingDeclaration& pending);
 
 [[gnu::cold]] void report_redeclaration(SemanticBuilder& b, Check check, NameId name, NodeId node,
                                         Conflict earlier);

@@ -16,10 +16,10 @@ bool bars_var(const SemanticBuilder& b, const Symbol& symbol) {
 
 }  // namespace
 
-std::optional<Conflict> hoist_var(SemanticBuilder& b, Declaration var) {
+Conflict hoist_var(SemanticBuilder& b, Declaration var) {
   const NameId name = b.symbols[var.symbol].name;
   const ScopeId var_scope = b.symbols[var.symbol].scope;
-  if (b.current_scope == var_scope) return std::nullopt;
+  if (b.current_scope == var_scope) return {};
   b.hoisted_var_names[{var_scope, name}] = {.origin = b.current_scope, .declaration = var};
 
   // A binding that is passed, or whose scope has ended, is of no concern to the next `var`.
@@ -32,7 +32,7 @@ std::optional<Conflict> hoist_var(SemanticBuilder& b, Declaration var) {
     if (symbol.flags.has(CatchParameterBinding)) b.symbols.union_symbols(var.symbol, crossed);
     if (bars_var(b, symbol)) return Conflict::with(symbol);
   }
-  return std::nullopt;
+  return {};
 }
 
 void note_block_binding(SemanticBuilder& b, SymbolId symbol) {
@@ -43,12 +43,11 @@ void note_block_binding(SemanticBuilder& b, SymbolId symbol) {
   innermost = b.block_bindings.push({.symbol = symbol, .outer = innermost});
 }
 
-std::optional<Conflict> find_hoisted_var_conflict(const SemanticBuilder& b,
-                                                  const PendingDeclaration& pending) {
+Conflict find_hoisted_var_conflict(const SemanticBuilder& b, const PendingDeclaration& pending) {
   const ScopeId var_scope = b.scopes[pending.target].var_scope;
-  if (var_scope == pending.target || !pending.excludes.has(VarBinding)) return std::nullopt;
+  if (var_scope == pending.target || !pending.excludes.has(VarBinding)) return {};
   const HoistedVar var = value_or_default(b.hoisted_var_names, {var_scope, pending.name});
-  if (var.origin < pending.target) return std::nullopt;
+  if (var.origin < pending.target) return {};
   return Conflict{var.declaration.node, var.declaration.flags};
 }
 

@@ -1,21 +1,18 @@
 // A `var` clashes with the block bindings on the way to its var scope, whichever is written first.
 #pragma once
 
-#include <optional>
-
 #include "qel_ecma_semantic/binder/redeclaration.h"
 #include "qel_ecma_semantic/builder/builder.h"
 
 namespace qel::semantic {
 
 // Takes a `var` from the current scope to its symbol's. Gives the first binding that bars the way.
-std::optional<Conflict> hoist_var(SemanticBuilder& b, Declaration var);
+Conflict hoist_var(SemanticBuilder& b, Declaration var);
 
 // Puts a symbol that was just declared in the way of later `var`s, if it is a value in a block.
 void note_block_binding(SemanticBuilder& b, SymbolId symbol);
 
 // An earlier `var` that passed through the target scope.
-std::optional<Conflict> find_hoisted_var_conflict(const SemanticBuilder& b,
-                                                  const PendingDeclaration& pending);
+Conflict find_hoisted_var_conflict(const SemanticBuilder& b, const PendingDeclaration& pending);
 
 }  // namespace qel::semantic

@@ -114,37 +114,47 @@ void visit_chain_start(SemanticBuilder& b, NodeId node, ReferenceUse use) {
   }
 }
 
-// The expression that a link starts with, and how the link uses it.
-struct Operand {
-  OptionalNodeId node;
-  ReferenceUse use;
-};
+// `a.b`, the most common link by far, has nothing after its object to visit or to check.
+bool is_plain_member(const Ast& ast, MemberExpression member) {
+  return ast.is<IdentifierName>(member.property) && !ast.is<Super>(member.object);
+}
 
-// None if `node` is no link. `use` is that of the link.
-Operand first_operand(const SemanticBuilder& b, NodeId node, ReferenceUse use) {
+// The expression that a link starts with; none if `node` is no link. Turns `use` from the link's
+// into that operand's, and pushes the link unless the operand is all there is to it.
+[[gnu::always_inline]] inline OptionalNodeId enter_link(SemanticBuilder& b, ChainLinks& links,
+                                                        NodeId node, ReferenceUse& use) {
   const Ast& ast = b.ast;
-  const ReferenceUse read = plain_use(b);
+  const auto read_first = [&](NodeId operand) {
+    links.push(node);
+    use = plain_use(b);
+    return operand;
+  };
   switch (ast.kind(node)) {
     case NodeKind::MemberExpression:
+      if (!is_plain_member(ast, ast.get<MemberExpression>(node))) links.push(node);
       use.access = use.reference_kind == ReferenceKind::Value ? Access::Read : Access::None;
-      return {ast.get<MemberExpression>(node).object, use};
-    case NodeKind::CallExpression: return {ast.get<CallExpression>(node).callee, read};
-    case NodeKind::NewExpression: return {ast.get<NewExpression>(node).callee, read};
-    case NodeKind::BinaryExpression: return {ast.get<BinaryExpression>(node).left, read};
-    case NodeKind::LogicalExpression: return {ast.get<LogicalExpression>(node).left, read};
-    case NodeKind::ConditionalExpression: return {ast.get<ConditionalExpression>(node).test, read};
-    case NodeKind::ChainExpression: return {ast.get<ChainExpression>(node).expression, read};
+      return ast.get<MemberExpression>(node).object;
+    case NodeKind::CallExpression: return read_first(ast.get<CallExpression>(node).callee);
+    case NodeKind::NewExpression: return read_first(ast.get<NewExpression>(node).callee);
+    case NodeKind::BinaryExpression: return read_first(ast.get<BinaryExpression>(node).left);
+    case NodeKind::LogicalExpression: return read_first(ast.get<LogicalExpression>(node).left);
+    case NodeKind::ConditionalExpression:
+      return read_first(ast.get<ConditionalExpression>(node).test);
     case NodeKind::TaggedTemplateExpression:
-      return {ast.get<TaggedTemplateExpression>(node).tag, read};
+      return read_first(ast.get<TaggedTemplateExpression>(node).tag);
     case NodeKind::TsInstantiationExpression:
-      return {ast.get<TsInstantiationExpression>(node).expression, read};
-    case NodeKind::ParenthesizedExpression:
-      return {ast.get<ParenthesizedExpression>(node).expression, use};
-    case NodeKind::TsNonNullExpression: return {ast.get<TsNonNullExpression>(node).expression, use};
-    case NodeKind::TsAsExpression: return {ast.get<TsAsExpression>(node).expression, use};
+      return read_first(ast.get<TsInstantiationExpression>(node).expression);
+    case NodeKind::TsAsExpression:
+      links.push(node);
+      return ast.get<TsAsExpression>(node).expression;
     case NodeKind::TsSatisfiesExpression:
-      return {ast.get<TsSatisfiesExpression>(node).expression, use};
-    default: return {};
+      links.push(node);
+      return ast.get<TsSatisfiesExpression>(node).expression;
+    case NodeKind::ChainExpression: return ast.get<ChainExpression>(node).expression;
+    case NodeKind::ParenthesizedExpression:
+      return ast.get<ParenthesizedExpression>(node).expression;
+    case NodeKind::TsNonNullExpression: return ast.get<TsNonNullExpression>(node).expression;
+    default: return no_node;
   }
 }
 
@@ -155,10 +165,7 @@ void finish_link(SemanticBuilder& b, NodeId node) {
     case NodeKind::MemberExpression: {
       const auto member = ast.get<MemberExpression>(node);
       if (member.is_computed) visit_expression(b, member.property);
-      if (ast.is<Super>(member.object) || ast.is<PrivateIdentifier>(member.property)) {
-        check_member_expression(b, node);
-      }
-      return;
+      return check_member_expression(b, node);
     }
     case NodeKind::CallExpression: {
       const auto call = ast.get<CallExpression>(node);
@@ -190,19 +197,14 @@ void finish_link(SemanticBuilder& b, NodeId node) {
       return visit_assertion_type(b, ast.get<TsAsExpression>(node).type);
     case NodeKind::TsSatisfiesExpression:
       return visit_ts_type(b, ast.get<TsSatisfiesExpression>(node).type);
-    default: return;
+    default: QEL_UNREACHABLE();
   }
 }
 
 void visit_chain(SemanticBuilder& b, NodeId node, ReferenceUse use) {
   if (!b.has_room(node)) return;
   ChainLinks links(b);
-  for (Operand first = first_operand(b, node, use); first.node;
-       first = first_operand(b, node, use)) {
-    links.push(node);
-    node = *first.node;
-    use = first.use;
-  }
+  while (const OptionalNodeId operand = enter_link(b, links, node, use)) node = *operand;
   visit_chain_start(b, node, use);
   while (!links.empty()) finish_link(b, links.pop());
 }

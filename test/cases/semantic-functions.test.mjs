@@ -1,0 +1,169 @@
+// The early errors of expressions, functions and classes.
+
+import assert from 'node:assert/strict';
+
+import { parse } from '../support/addon.mjs';
+import { errors, table, valid } from '../support/tables.mjs';
+
+const script = { sourceType: 'script', semantic: true };
+
+const nonSimple = {
+  message: "Illegal 'use strict' directive in function with non-simple parameter list",
+  labels: ['non-simple parameter'],
+};
+
+errors(
+  'parameters and literals',
+  [
+    ['function f(a, ‹[b] = c›, d = 1) { «"use strict"» }', nonSimple],
+    ['(a, ‹{ b }›) => { «"use strict"» }', nonSimple],
+    ['({ m(a = 1, ‹...b›) { «"use strict"» } })', nonSimple],
+    [
+      '({ ‹__proto__: a›, __proto__, __proto__() {}, ["__proto__"]: b, «"__proto__": c» })',
+      {
+        message: "Duplicate '__proto__' property in object literal",
+        labels: ['first defined here'],
+      },
+    ],
+    ['/a/; «/(/»', { message: 'Invalid regular expression literal', help: null }],
+  ],
+  script,
+);
+
+valid(
+  'super, arguments and private names in their places',
+  [
+    '({ m(a = super.a) { () => super.b }, get a() { super.a } })',
+    'class A extends B { constructor(a = super()) { () => super(); class C { [super()] } } }',
+    'class A { a = super.a; static { super.a } b = function () { arguments }; [arguments] }',
+    'class A { m() { this.#a; class B { [#a in b]; #b } } #a }',
+    'class A { get #a() {} set #a(a) {} static set #b(a) {} static get #b() {} }',
+    'class A { prototype; static ["prototype"]; constructor() {} ["constructor"]() {} }',
+    '({ __proto__: a, __proto__: b } = c)',
+  ],
+  script,
+);
+
+const SUPER_PROPERTY = "'super' property access is not allowed in this context";
+const superCall = (help) => ({
+  message: "'super()' is only valid in a constructor of a derived class",
+  help,
+});
+const USE_ARROW =
+  "Use an arrow function instead of a regular function to inherit the 'super' binding";
+const ARGUMENTS = "'arguments' is not allowed in class field initializers or static blocks";
+
+errors(
+  'super and arguments',
+  [
+    [
+      '({ m() { function f() { «super.a» } }, a: () => «super[a]» })',
+      SUPER_PROPERTY,
+      SUPER_PROPERTY,
+    ],
+    [
+      'class A { [«super.a»] = 1; [function () { «super.a» }]() {} }',
+      SUPER_PROPERTY,
+      SUPER_PROPERTY,
+    ],
+    ['class A { #a; m() { «super.#a» } }', "'super' keyword unexpected here"],
+    [
+      'class A { constructor() { «super()» } }',
+      superCall("Add an 'extends' clause to the class or remove the 'super()' call"),
+    ],
+    ['class A extends B { m() { «super()» } }', superCall(USE_ARROW)],
+    ['class A extends B { constructor() { class C { a = «super()» } } }', superCall(USE_ARROW)],
+    ['class A { a = () => «arguments»; static { «arguments» } }', ARGUMENTS, ARGUMENTS],
+  ],
+  script,
+);
+
+const UNDECLARED = "Private field '#a' must be declared in an enclosing class";
+const DUPLICATE_PRIVATE = {
+  message: "Duplicate private name '#a'",
+  labels: ['first declared here'],
+};
+const STATIC_PROTOTYPE = "Classes may not have a static property named 'prototype'";
+
+errors(
+  'class members',
+  [
+    ['class A extends b.«#a» { #a } «#a» in b', UNDECLARED, UNDECLARED],
+    ['class A { #a; m() { «delete (this?.#a)» } }', 'Private properties cannot be deleted'],
+    ['class A { ‹#a() {}› «get #a() {}» }', DUPLICATE_PRIVATE],
+    ['class A { ‹static get #a() {}› «set #a(a) {}» }', DUPLICATE_PRIVATE],
+    [
+      'class A { static «prototype»() {} static «"prototype"» }',
+      STATIC_PROTOTYPE,
+      STATIC_PROTOTYPE,
+    ],
+    [
+      'class A { ‹constructor›() {} «"constructor"»() {} }',
+      {
+        message: 'A class can only have one constructor',
+        labels: ['first constructor defined here'],
+      },
+    ],
+  ],
+  script,
+);
+
+valid(
+  'await and yield in their places',
+  [
+    'await a; class A { [await a] = 1 }',
+    'async function* f() { class A extends (yield) { [await a]() {} } }',
+    'class A { static { async () => { for await (a of b); await using c = d } } }',
+  ],
+  { semantic: true },
+);
+
+// The parser has its own word on some of these, so only the diagnostics that follow it count here.
+table(
+  'await and yield out of place',
+  [
+    [
+      'async function f() { () => await a }',
+      'Await expressions are only allowed within async functions and at the top level of modules',
+    ],
+    [
+      'class A { a = await b }',
+      'Await expressions are only allowed within async functions and at the top level of modules',
+    ],
+    ['async function f(a = await b) {}', 'Await expression is not allowed in formal parameters'],
+    ['class A { static { await a } }', 'Cannot use await in class static initialization block'],
+    [
+      'class A { static { for await (a of b); } }',
+      "Cannot use 'for await' in class static initialization block",
+    ],
+    [
+      'class A { static { await using a = b } }',
+      "Cannot use 'await using' in class static initialization block",
+    ],
+    [
+      'function* f() { function g() { yield a } }',
+      'A yield expression is only allowed in a generator body',
+    ],
+    [
+      'function* f() { (a = yield b) => {} }',
+      'Yield expression is not allowed in formal parameters',
+    ],
+  ],
+  (source, message) => {
+    const parserCount = parse(source).diagnostics.length;
+    const found = parse(source, { semantic: true }).diagnostics.slice(parserCount);
+    assert.deepEqual(found.map((diagnostic) => diagnostic.message), [message]);
+    assert.match(source.slice(found[0].start), /^(await|yield|for await) /);
+  },
+);
+
+table(
+  'a duplicate is reported against eight earlier ones at most',
+  [
+    [`class A { ${'#a;'.repeat(20)} }`, 36 + 11 * 8],
+    [`import 'm' with { ${'a: "",'.repeat(20)} }`, 36 + 11 * 8],
+    // The setters pair with the getters, and still clash with each other.
+    [`class A { ${'get #a() {}'.repeat(9)} ${'set #a(a) {}'.repeat(2)} }`, 36 + 1],
+  ],
+  (source, count) => assert.equal(parse(source, { semantic: true }).diagnostics.length, count),
+);
