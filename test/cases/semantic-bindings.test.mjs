@@ -152,7 +152,7 @@ redeclarations(
     ['namespace N { var v; export { v as w } } var ‹a›; import «a» = N.w', 'a variable'],
     ['class C { static s } namespace C {} var ‹a›; import «a» = C.s', 'a variable'],
     [
-      'namespace N { export namespace M {} } namespace N { export namespace M { export var v } var ‹a›; import «a» = M.v }',
+      'namespace N.M { export var v } namespace N { export enum M {} var ‹a›; import «a» = M.v }',
       'a variable',
     ],
   ],

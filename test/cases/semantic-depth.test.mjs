@@ -39,7 +39,7 @@ table(
     ['import aliases', (a, b) => `import ${a} = ${b};`, 'var a0; … enum a20000 {}'],
     [
       'export aliases',
-      (a, b) => `export { ${b} as ${a} }`,
+      (a, b) => `export { ${b} as ${a} };`,
       'namespace N { … var a20000 } var a0; import a0 = N.a0',
     ],
     ['namespaces', (a, b) => `namespace ${a} { export { ${b} } }`, 'let [a0] = b; … var a20000'],

@@ -118,7 +118,7 @@ errors(
 valid(
   'export lists',
   [
-    'export { a, b, c, d }; import a from "m"; type b = 1; import c = a.c; export default class d {}',
+    'export { a, b, c }; import a from "m"; import b = a.b; export default class c {}',
     'const a = 1; export type a = 2; export { a }',
     'namespace N { export var a } namespace N { export { a as b, b as c } }',
     'namespace N { export var a } namespace N.M { export { a } }',
@@ -154,7 +154,10 @@ errors(
       'namespace N { export type { ‹M› }; namespace M { export var a } } import b = ‹«N.M.a»›',
       {
         message: "An import alias cannot reference a declaration that was exported using 'export type'",
-        labels: ['the declaration was exported as type-only here', 'this import alias references it here'],
+        labels: [
+          'the declaration was exported as type-only here',
+          'this import alias references it here',
+        ],
       },
     ],
   ],
