@@ -3,8 +3,11 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
-#include "qel_ecma_ast/node_id.h"
+#include "qel_allocator/bits.h"
 
 namespace qel::parser {
 
@@ -18,28 +21,34 @@ template <typename T = Success>
 class [[nodiscard]] Parsed {
  public:
   Parsed(Failure /*unused*/) {}
-  Parsed(const std::convertible_to<T> auto& value) : value_(value), is_ok_(true) {}
+  Parsed(const std::convertible_to<T> auto& value) : value_(value), is_ok_(1) {}
 
-  bool is_ok() const { return is_ok_; }
+  bool is_ok() const { return is_ok_ != 0; }
   T value() const { return value_; }
 
  private:
-  [[no_unique_address]] T value_{};
-  bool is_ok_ = false;
+  T value_{};
+  uint32_t is_ok_ = 0;  // A `bool` would leave padding, which keeps the result out of registers.
 };
 
-// The commonest result needs no flag of its own.
-template <>
-class [[nodiscard]] Parsed<NodeId> {
+// Ids, answers and plain success are one number, which is negative for a failure.
+template <typename T>
+  requires(sizeof(T) <= sizeof(uint32_t))
+class [[nodiscard]] Parsed<T> {
  public:
-  Parsed(Failure /*unused*/) {}
-  Parsed(NodeId id) : id_(id) {}
+  Parsed(Failure /*unused*/) : word_(-1) {}
+  Parsed(const std::convertible_to<T> auto& value) {
+    const T converted = value;
+    uint32_t bits = 0;
+    if constexpr (!std::is_empty_v<T>) std::memcpy(&bits, &converted, sizeof converted);
+    word_ = bits;
+  }
 
-  bool is_ok() const { return static_cast<bool>(id_); }
-  NodeId value() const { return *id_; }
+  bool is_ok() const { return word_ >= 0; }
+  T value() const { return load<T>(&word_); }
 
  private:
-  OptionalNodeId id_;
+  int64_t word_;
 };
 
 }  // namespace qel::parser

@@ -38,7 +38,7 @@ struct Parser {
   Parsed<> advance_token();
 
   // Consumes the current token if it is of this kind, and says whether it was.
-  Parsed<bool> eat(TokenKind kind) {
+  [[gnu::always_inline]] Parsed<bool> eat(TokenKind kind) {
     if (!at(kind)) return false;
     QEL_TRY(advance());
     return true;
@@ -52,7 +52,8 @@ struct Parser {
     return report_expected(message, help);
   }
   // The same, and consumes it.
-  Parsed<> expect(TokenKind kind, const char* message, const char* help = nullptr) {
+  [[gnu::always_inline]] Parsed<> expect(TokenKind kind, const char* message,
+                                         const char* help = nullptr) {
     QEL_TRY(require(kind, message, help));
     return advance();
   }

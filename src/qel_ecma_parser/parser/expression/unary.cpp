@@ -22,7 +22,7 @@ Parsed<NodeId> parse_angle_bracket_operand(Parser& p, Precedence min_precedence)
 
 }  // namespace
 
-Parsed<NodeId> parse_unary_expression(Parser& p, Precedence min_precedence) {
+[[gnu::noinline]] Parsed<NodeId> parse_unary_expression(Parser& p, Precedence min_precedence) {
   switch (p.token().kind()) {
     case PlusToken:
     case MinusToken:
