@@ -34,6 +34,10 @@ trees(
          (TsTypeReference A <(TsArrayType (TsTypeReference B <C>)) D>) E)>)`,
     ],
     ['f<<A>() => B>()', '(Call f <(TsFunctionType <%A> (Params) (: B))>)'],
+    [
+      'f<A<from<B>, string, keyof C>>()',
+      '(Call f <(TsTypeReference A <(TsTypeReference from <B>) TsStringKeyword (keyof C)>)>)',
+    ],
     ['f<typeof a<B>>()', '(Call f <(TsTypeQuery a <B>)>)'],
     [
       'f<typeof a<{ b; c }>>()',
@@ -293,8 +297,20 @@ table(
   },
 );
 
+// The attributes are read as the default of an async parameter and then as part of a call's
+// argument, and they are judged by their types both times.
+valid(
+  'an attempt passes over no type that decides whether it is flawless',
+  [
+    `async <T>(a = async <T>(a = b ? <T>(c = class {
+       static { module "m" with { "resolution-mode": "import" } {} }
+     }): R => d : e))`,
+  ],
+  { ...ts, sourceType: 'script' },
+);
+
 table(
   'a long run of comparisons is not nesting, though it is tried as such',
-  ['a < ', 'a < b, ', 'a.b << '],
+  ['a < ', 'a < b, ', 'a.b << ', 'from < source, '],
   (link) => parseClean(`[${link.repeat(100_000)}z]`, ts),
 );

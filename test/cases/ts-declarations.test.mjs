@@ -218,6 +218,7 @@ errors(
     ['interface I { get a«:» A }', "Expected '(' to start parameter list, but found ':'"],
     ['interface I { new «(this)» }', "A 'this' parameter is not allowed here"],
     ['interface I { «+»[K in A]: B }', "Unexpected token '+' as signature key"],
+    ['class A { [k: B]: C «d» }', "Expected ';' after class field, but found 'd'"],
     ['interface I { [«]»: A }', 'An index signature must have exactly one parameter'],
     [
       'interface I { [a: A«,» b: B,]: C }',
@@ -304,6 +305,7 @@ errors(
         help: "Each '{' in a module must be matched by a '}'",
       },
     ],
+    ['import source a «=» require("m")', "Expected 'from' after import clause, but found '='"],
     ['module "m" «a»', missingSemicolon('a')],
     ['module "m" with «;»', "Expected '{' after 'with' in module attributes, but found ';'"],
     ['module "m" with { «mode»: "import", other: 1 }', invalidAttribute],

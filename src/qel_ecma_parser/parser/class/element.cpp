@@ -32,6 +32,7 @@ Parsed<NodeId> parse_static_block(Parser& p, const MemberHead& head);
 Parsed<NodeId> parse_element_key(Parser& p);
 bool is_named_constructor(const Parser& p, const MemberHead& head);
 Parsed<NodeId> parse_field(Parser& p, const MemberHead& head);
+Parsed<> require_implicit_field_end(Parser& p);
 Parsed<NodeId> parse_method(Parser& p, MemberHead& head);
 void check_method_modifiers(Parser& p, const MemberHead& head);
 template <typename Definition>
@@ -51,7 +52,7 @@ Parsed<NodeId> parse_class_element(Parser& p) {
   if (p.at_ts(LBracketToken) && is_index_signature_start(p)) {
     const NodeId signature = QEL_TRY(parse_index_signature(
         p, {.is_readonly = head.is_readonly, .is_static = head.is_static}, head.start));
-    QEL_TRY(eat_member_separator(p, signature));
+    if (!QEL_TRY(eat_member_separator(p, signature))) QEL_TRY(require_implicit_field_end(p));
     return signature;
   }
 
@@ -129,10 +130,7 @@ Parsed<NodeId> parse_field(Parser& p, const MemberHead& head) {
                                    own_this.then({.set = AllowIn, .clear = InGenerator | InAsync}));
     record.value = QEL_TRY(parse_assignment_expression(p));
   }
-  if (!QEL_TRY(p.eat(SemicolonToken)) && !can_insert_semicolon(p)) {
-    return p.report_expected("Expected ';' after class field",
-                             "Add a semicolon after the field declaration.");
-  }
+  if (!QEL_TRY(p.eat(SemicolonToken))) QEL_TRY(require_implicit_field_end(p));
   return p.finish(head.start, PropertyDefinition{.is_computed = head.is_computed,
                                                  .is_static = head.is_static,
                                                  .is_accessor = head.is_accessor,
@@ -144,6 +142,12 @@ Parsed<NodeId> parse_field(Parser& p, const MemberHead& head) {
                                                  .is_abstract = head.is_abstract,
                                                  .accessibility = head.accessibility,
                                                  .record = p.ast.push_record(record)});
+}
+
+Parsed<> require_implicit_field_end(Parser& p) {
+  if (can_insert_semicolon(p)) return success;
+  return p.report_expected("Expected ';' after class field",
+                           "Add a semicolon after the field declaration.");
 }
 
 Parsed<NodeId> parse_method(Parser& p, MemberHead& head) {

@@ -38,7 +38,8 @@ Parsed<NodeId> parse_import_declaration(Parser& p) {
   if (!p.at(QuotedStringToken)) {
     prefix = QEL_TRY(find_prefix(p));
     if (prefix.is_type_only || prefix.phase != ImportPhase::None) QEL_TRY(p.advance());
-    if (p.is_typescript && p.token().has(WordClass) && QEL_TRY(peek(p)).is(EqToken)) {
+    const bool may_be_alias = p.is_typescript && prefix.phase == ImportPhase::None;
+    if (may_be_alias && p.token().has(WordClass) && QEL_TRY(peek(p)).is(EqToken)) {
       return parse_import_equals(p, {.is_type_only = prefix.is_type_only}, start);
     }
     record = {.specifiers = QEL_TRY(parse_import_clause(p)), .phase = prefix.phase};

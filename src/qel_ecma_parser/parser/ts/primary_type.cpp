@@ -62,6 +62,15 @@ Parsed<NodeId> parse_primary_type(Parser& p) {
   }
 }
 
+bool is_plain_type_name(const Token& word) {
+  if (word.is(IdentifierToken)) return true;
+  return word.has(IdentifierUsableClass) &&
+         !word.is(AnyKeyword, UnknownKeyword, NeverKeyword, UndefinedKeyword, StringKeyword,
+                  NumberKeyword, BigintKeyword, BooleanKeyword, SymbolKeyword, ObjectKeyword,
+                  KeyofKeyword, UniqueKeyword, ReadonlyKeyword, InferKeyword, AssertsKeyword,
+                  AbstractKeyword);
+}
+
 namespace {
 
 Parsed<NodeId> parse_structured_type(Parser& p) {

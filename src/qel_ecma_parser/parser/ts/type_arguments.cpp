@@ -11,6 +11,7 @@
 #include "qel_ecma_parser/parser/speculation.h"
 #include "qel_ecma_parser/parser/ts/angle_brackets.h"
 #include "qel_ecma_parser/parser/ts/angle_scan.h"
+#include "qel_ecma_parser/parser/ts/primary_type.h"
 #include "qel_ecma_parser/parser/ts/type.h"
 #include "qel_ecma_parser/parser/ts/type_reference.h"
 
@@ -127,7 +128,7 @@ Parsed<NodeId> parse_nested_lists(Parser& p, NestedLists& lists, NodeId type_nam
 
 // None when the argument has opened a list of its own.
 Parsed<OptionalNodeId> parse_argument_or_open_list(Parser& p, NestedLists& lists) {
-  if (!p.at(IdentifierToken)) return QEL_TRY(expect_type(p));
+  if (!is_plain_type_name(p.token())) return QEL_TRY(expect_type(p));
   const NodeId name = QEL_TRY(parse_entity_name(p));
   if (!at_type_arguments(p))
     return QEL_TRY(parse_type_suffixes(p, QEL_TRY(finish_type_reference(p, name))));
