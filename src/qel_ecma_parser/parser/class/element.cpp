@@ -40,7 +40,7 @@ NodeId finish_method(Parser& p, const MemberHead& head, NodeId value);
 
 }  // namespace
 
-// Decorator* Modifier* (StaticBlock | IndexSignature | *? Key (? | !)? (Method | Field))
+// Decorator* Modifier* (StaticBlock | IndexSignature | *? Key (`?` | !)? (Method | Field))
 Parsed<NodeId> parse_class_element(Parser& p) {
   MemberHead head;
   head.start = p.token_start();

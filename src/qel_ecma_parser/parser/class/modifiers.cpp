@@ -53,9 +53,10 @@ bool at_modifier_word(const Parser& p) {
 
 bool acts_as_modifier(TokenKind word, const Token& next, const MemberModifiers& earlier) {
   const bool is_get_or_set = word == GetKeyword || word == SetKeyword;
-  if (next.is(StarToken) ? is_get_or_set
-                         : !starts_literal_key(next) && !next.is(PrivateNameToken, LBracketToken))
-    return false;
+  const bool member_follows = starts_literal_key(next) ||
+                              next.is(PrivateNameToken, LBracketToken) ||
+                              (next.is(StarToken) && !is_get_or_set);
+  if (!member_follows) return false;
   if (!next.has(NewlineBefore)) return true;
   // Only these three reach across a line break, and only where they can be modifiers at all.
   return (is_get_or_set || word == StaticKeyword) && !conflicts(word, earlier) &&

@@ -16,8 +16,10 @@ Parsed<NodeId> parse_async_parameter(Parser& p);
 
 }  // namespace
 
-// async | async function... | async (...) | async (...) => ... | async x => ... | async <T>(...) =>
-// ...
+// async
+// async Arguments
+// async FunctionExpression
+// async ArrowFunction
 Parsed<NodeId> parse_async_expression(Parser& p, Precedence min_precedence) {
   const Token token = p.token();
   const AsyncWord async{.token = token, .identifier = QEL_TRY(parse_word<IdentifierReference>(p))};

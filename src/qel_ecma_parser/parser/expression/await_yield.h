@@ -5,6 +5,7 @@
 
 namespace qel::parser {
 
+// Whether the current token is one of the two words, inside its kind of function.
 bool at_await_or_yield_operator(const Parser& p);
 
 // Whether an operand at this level may be a `yield` expression. `a || yield b` is let pass.

@@ -55,6 +55,7 @@ Parsed<NodeId> parse_new_target(Parser& p, NodeId keyword) {
   return parse_meta_property_name(p, keyword);
 }
 
+// What the links of the callee hang on.
 NodeId first_operand(const Ast& ast, NodeId callee) {
   for (;;) {
     switch (ast.kind(callee)) {

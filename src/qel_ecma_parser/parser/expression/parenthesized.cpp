@@ -24,6 +24,8 @@ Parsed<> parse_parenthesized_contents(Parser& p, ParenthesizedContents& contents
   QEL_TRY(p.advance());
   const ContextScope inside(p, inside_brackets);
   ScratchList elements(p.list_scratch);
+  const Production parse_element =
+      information != nullptr ? parse_possible_parameter : parse_cover_expression;
   uint32_t last_end = start + 1;
   while (!p.at(RParenToken)) {
     if (p.at(EndOfFileToken)) {
@@ -31,8 +33,6 @@ Parsed<> parse_parenthesized_contents(Parser& p, ParenthesizedContents& contents
                                  "Unterminated parenthesized expression",
                                  "Add a closing ')' to complete the expression.");
     }
-    const Production parse_element =
-        information != nullptr ? parse_possible_parameter : parse_cover_expression;
     const NodeId element =
         QEL_TRY(p.at(DotDotDotToken) ? parse_spread_element(p, parse_element) : parse_element(p));
     if (information != nullptr && (p.at(ColonToken) || QEL_TRY(at_optional_marker(p)))) {

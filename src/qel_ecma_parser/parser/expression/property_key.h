@@ -3,7 +3,6 @@
 
 #include <string_view>
 
-#include "qel_ecma_parser/parser/function/function.h"
 #include "qel_ecma_parser/parser/parser.h"
 
 namespace qel::parser {

@@ -18,8 +18,6 @@ struct ListRules {
   bool is_constructor = false;
 };
 
-constexpr const char* unclosed_list = "Expected ')' to close parameter list";
-
 Parsed<SignatureRecord> parse_parameter_list(Parser& p, ListRules rules);
 Parsed<NodeId> parse_this_parameter(Parser& p, ListRules rules);
 Parsed<NodeId> parse_parameter(Parser& p, ListRules rules, uint32_t start, ExtraRange decorators);
@@ -40,7 +38,7 @@ Parsed<SignatureRecord> parse_constructor_parameters(Parser& p) {
                               {.kind = FormalParameterKind::MethodParams, .is_constructor = true});
 }
 
-// ?? TypeAnnotation? (= AssignmentExpression)?
+// `?`? TypeAnnotation? (= AssignmentExpression)?
 Parsed<ParameterTail> parse_parameter_tail(Parser& p, OptionalNodeId default_value) {
   ParameterTail tail{.initializer = default_value};
   if (p.is_typescript) {
@@ -94,7 +92,7 @@ Parsed<SignatureRecord> parse_parameter_list(Parser& p, ListRules rules) {
     items.push(QEL_TRY(parse_parameter(p, rules, parameter_start, decorators)));
     if (!QEL_TRY(p.eat(CommaToken))) break;
   }
-  QEL_TRY(p.expect(RParenToken, unclosed_list));
+  QEL_TRY(p.expect(RParenToken, "Expected ')' to close parameter list"));
   const NodeId parameters = p.finish(
       start,
       FormalParameters{.items = p.finish_scratch_list(items), .rest = rest, .kind = rules.kind});
@@ -121,9 +119,10 @@ Parsed<NodeId> parse_parameter(Parser& p, ListRules rules, uint32_t start, Extra
   if (rules.is_constructor && p.is_typescript) QEL_TRY(parse_property_modifiers(p, property));
 
   const uint32_t binding_start = p.token_start();
+  const bool has_modifiers = binding_start != modifiers_start;
   const ParameterBinding binding = QEL_TRY(parse_parameter_binding(p, rules));
   const ParameterTail tail = QEL_TRY(parse_parameter_tail(p, binding.default_value));
-  if (binding_start == modifiers_start)
+  if (!has_modifiers)
     return push_formal_parameter(p, p.span_from(start), binding.target, tail, decorators);
 
   property.parameter = push_formal_parameter(p, p.span_from(binding_start), binding.target, tail);

@@ -23,6 +23,8 @@ Parsed<ParameterTail> parse_parameter_tail(Parser& p, OptionalNodeId default_val
 
 NodeId push_formal_parameter(Parser& p, Span span, NodeId binding, ParameterTail tail,
                              ExtraRange decorators = {});
+
+// For a `this` parameter of something that takes none.
 [[gnu::cold]] Failure report_this_parameter(Parser& p, Span span);
 
 }  // namespace qel::parser

@@ -15,6 +15,7 @@ enum class JsxMode : uint8_t {
 // Consumes the current token, and scans the next in the given way.
 Parsed<> advance_into(Parser& p, JsxMode mode);
 
+// For a token after which a tag goes on.
 Parsed<> advance_in_tag(Parser& p);
 Parsed<> expect_in_tag(Parser& p, TokenKind kind, const char* message, const char* help);
 

@@ -29,8 +29,9 @@ Parsed<NodeId> check_simple_assignment_target(Parser& p, NodeId expression) {
 bool is_simple_assignment_target(const Ast& ast, NodeId expression) {
   for (;;) {
     switch (ast.kind(expression)) {
-      case NodeKind::IdentifierReference: return true;
-      case NodeKind::MemberExpression: return !has_optional_link(ast, expression);
+      case NodeKind::IdentifierReference:
+      // One with a `?.` in it would be inside a `ChainExpression`.
+      case NodeKind::MemberExpression: return true;
       case NodeKind::ParenthesizedExpression: expression = skip_parentheses(ast, expression); break;
       case NodeKind::TsAsExpression:
       case NodeKind::TsSatisfiesExpression:
@@ -45,15 +46,6 @@ bool is_simple_assignment_target(const Ast& ast, NodeId expression) {
       default: return false;
     }
   }
-}
-
-bool has_optional_link(const Ast& ast, NodeId link) {
-  while (const auto member = ast.get_if<MemberExpression>(link)) {
-    if (member->is_optional) return true;
-    link = member->object;
-  }
-  const auto call = ast.get_if<CallExpression>(link);
-  return call ? call->is_optional : ast.is<ChainExpression>(link);
 }
 
 NodeId skip_parentheses(const Ast& ast, NodeId expression) {

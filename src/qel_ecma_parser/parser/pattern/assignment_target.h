@@ -14,10 +14,9 @@ Parsed<NodeId> check_simple_assignment_target(Parser& p, NodeId expression);
 // A name or a member access without `?.`, under any parentheses and assertions.
 bool is_simple_assignment_target(const Ast& ast, NodeId expression);
 
-// Whether there is a `?.` in the run of member accesses that ends with this one.
-bool has_optional_link(const Ast& ast, NodeId link);
-
 NodeId skip_parentheses(const Ast& ast, NodeId expression);
+
+// For a target in parentheses that is not a simple one.
 [[gnu::cold]] Failure report_parenthesized_pattern(Parser& p, NodeId inner);
 
 }  // namespace qel::parser

@@ -82,6 +82,7 @@ void report_non_binding_target(Parser& p, NodeId target) {
 
 namespace {
 
+// A copy of the pattern, with its items and its rest as bindings.
 template <typename Pattern>
 Parsed<NodeId> rebind_list(Parser& p, NodeId id, ExtraRange Pattern::* list) {
   auto pattern = p.ast.get<Pattern>(id);
@@ -94,6 +95,7 @@ Parsed<NodeId> rebind_list(Parser& p, NodeId id, ExtraRange Pattern::* list) {
   return p.ast.push(p.ast.span(id), pattern);
 }
 
+// A copy of the node, with this child as a binding.
 template <typename Node>
 Parsed<NodeId> rebind_child(Parser& p, NodeId id, NodeId Node::* child) {
   auto node = p.ast.get<Node>(id);

@@ -39,11 +39,8 @@ Parsed<NodeId> to_pattern_element(Parser& p, NodeId expression, PatternMode mode
     case NodeKind::TsTypeAssertion:
     case NodeKind::TsNonNullExpression: return to_asserted_target(p, expression, mode);
     case NodeKind::MemberExpression:
-      if (!has_optional_link(p.ast, expression)) {
-        if (is_binding) report_non_binding_target(p, expression);
-        return expression;
-      }
-      [[fallthrough]];
+      if (is_binding) report_non_binding_target(p, expression);
+      return expression;
     case NodeKind::ChainExpression:
       return p.report(
           span,
@@ -133,6 +130,7 @@ Parsed<NodeId> to_assignment_pattern(Parser& p, NodeId expression, PatternMode m
                     AssignmentPattern{.left = left, .right = assignment.right});
 }
 
+// In an assignment pattern only: a binding has lost its parentheses by now.
 Parsed<NodeId> to_parenthesized_target(Parser& p, NodeId expression) {
   const NodeId inner = skip_parentheses(p.ast, expression);
   if (!is_simple_assignment_target(p.ast, inner)) return report_parenthesized_pattern(p, inner);
