@@ -193,6 +193,7 @@ errors(
     ['async (a?)«»', "Expected '=>' in arrow function, but found 'end of file'"],
     ['(«...a?») => b', { message: optionalRest, help: null }],
     ['(«...a: T = 1») => b', optionalRest],
+    ['(«a = 1»: T) => b', invalidBinding],
     ['(«this»: T) => a', 'Invalid element in binding pattern'],
     ['(««a as T»») => b', 'TypeScript assertion is not allowed in binding pattern', invalidBinding],
   ],

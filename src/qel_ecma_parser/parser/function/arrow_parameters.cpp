@@ -11,6 +11,7 @@ namespace {
 Parsed<NodeId> to_formal_parameter(Parser& p, ParameterInformation parameter);
 Parsed<NodeId> to_rest_parameter(Parser& p, const ParameterInformation& parameter);
 Parsed<> check_parameter_target(Parser& p, NodeId target);
+Failure report_invalid_binding(Parser& p, NodeId node);
 
 }  // namespace
 
@@ -72,7 +73,11 @@ namespace {
 
 Parsed<NodeId> to_formal_parameter(Parser& p, ParameterInformation parameter) {
   const ParameterBinding binding = QEL_TRY(expression_to_parameter(p, parameter.element));
-  if (!parameter.tail.initializer) parameter.tail.initializer = binding.default_value;
+  if (binding.default_value) {
+    // In `(a = 1: T)`, what the annotation follows is more than a binding.
+    if (parameter.tail.type_annotation) return report_invalid_binding(p, parameter.element);
+    parameter.tail.initializer = binding.default_value;
+  }
   return push_formal_parameter(p,
                                {.start = p.ast.span(parameter.element).start, .end = parameter.end},
                                binding.target, parameter.tail);
@@ -96,7 +101,11 @@ Parsed<NodeId> to_rest_parameter(Parser& p, const ParameterInformation& paramete
 
 Parsed<> check_parameter_target(Parser& p, NodeId target) {
   if (p.ast.is<BindingIdentifier, ArrayPattern, ObjectPattern>(target)) return success;
-  return p.report(p.ast.span(target), "Invalid parameter binding");
+  return report_invalid_binding(p, target);
+}
+
+Failure report_invalid_binding(Parser& p, NodeId node) {
+  return p.report(p.ast.span(node), "Invalid parameter binding");
 }
 
 }  // namespace
