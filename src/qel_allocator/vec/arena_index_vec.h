@@ -18,10 +18,13 @@ class ArenaIndexVec {
 
   // The id that the next `push` will give.
   Id next_id() const { return Id{size() + first_id}; }
-  Id push(const T& item) {
+  Id push(const T& item) { return emplace(item); }
+  // Builds in place. Copying a record whose fields were only just stored stalls the processor.
+  template <typename... Fields>
+  Id emplace(const Fields&... fields) {
     QEL_CHECK(size() < UINT32_MAX - first_id, "length exceeds index type range");
     const Id id = next_id();
-    items_.push_back(item);
+    new (items_.append_uninitialized(1)) T{fields...};
     return id;
   }
   void append(size_t count, const T& item) { items_.append(count, item); }

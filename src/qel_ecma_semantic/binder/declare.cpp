@@ -141,7 +141,7 @@ SymbolId declare_unbound(SemanticBuilder& b, ScopeId scope, NameId name, NodeId 
   return symbol;
 }
 
-void add_declaration(SemanticBuilder& b, Declaration declaration, SymbolFlags excludes) {
+void add_declaration(SemanticBuilder& b, const Declaration& declaration, SymbolFlags excludes) {
   b.symbol_declarations.push_back(declaration);
   const SymbolFlags flags = declaration.flags;
   Symbol& symbol = b.symbols[declaration.symbol];

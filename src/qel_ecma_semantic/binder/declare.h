@@ -23,6 +23,6 @@ SymbolId declare_unbound(SemanticBuilder& b, ScopeId scope, NameId name, NodeId 
                          SymbolFlags flags);
 
 // Checks nothing. A symbol that has any of `excludes` keeps its flags as they are.
-void add_declaration(SemanticBuilder& b, Declaration declaration, SymbolFlags excludes = {});
+void add_declaration(SemanticBuilder& b, const Declaration& declaration, SymbolFlags excludes = {});
 
 }  // namespace qel::semantic

@@ -22,7 +22,7 @@ class SymbolTable {
 
   // Makes a symbol that has no flags yet, and that its scope doesn't bind.
   SymbolId add(ScopeId scope, NameId name, NodeId first_node) {
-    return symbols_.push({.name = name, .scope = scope, .first_node = first_node});
+    return symbols_.emplace(name, scope, first_node);
   }
   // The scope must not bind the name already.
   void bind(SymbolId id);

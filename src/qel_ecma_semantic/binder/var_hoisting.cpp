@@ -16,7 +16,7 @@ bool bars_var(const SemanticBuilder& b, const Symbol& symbol) {
 
 }  // namespace
 
-Conflict hoist_var(SemanticBuilder& b, Declaration var) {
+Conflict hoist_var(SemanticBuilder& b, const Declaration& var) {
   const NameId name = b.symbols[var.symbol].name;
   const ScopeId var_scope = b.symbols[var.symbol].scope;
   if (b.current_scope == var_scope) return {};

@@ -7,7 +7,7 @@
 namespace qel::semantic {
 
 // Takes a `var` from the current scope to its symbol's. Gives the first binding that bars the way.
-Conflict hoist_var(SemanticBuilder& b, Declaration var);
+Conflict hoist_var(SemanticBuilder& b, const Declaration& var);
 
 // Puts a symbol that was just declared in the way of later `var`s, if it is a value in a block.
 void note_block_binding(SemanticBuilder& b, SymbolId symbol);

@@ -82,7 +82,6 @@ void check_await_identifier(SemanticBuilder& b, NodeId node, const char* message
 }
 
 [[gnu::noinline]] void check_reference_name(SemanticBuilder& b, NodeId node, NameClass name) {
-  if (b.context.has(InType)) return;
   check_strict_reserved_word(b, node, name, "an identifier");
   if (name == NameClass::Arguments && b.context.has(ArgumentsForbidden)) {
     report(b, Check::ArgumentsInClassField, node,
@@ -111,6 +110,8 @@ void check_await_identifier(SemanticBuilder& b, NodeId node, const char* message
 
 void visit_identifier_reference(SemanticBuilder& b, NodeId node, ReferenceUse use) {
   record_reference(b, node, use);
+  // Classes and modules are strict, so sloppy code has no special name to look for.
+  if (b.context.has(InType) || !b.is_strict()) return;
   const NameClass name = classify(b.name_text(node));
   if (name != NameClass::Ordinary) check_reference_name(b, node, name);
 }
