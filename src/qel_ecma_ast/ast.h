@@ -96,8 +96,8 @@ struct Ast {
 
   ExtraRange push_list(std::span<const OptionalNodeId> ids) {
     const uint32_t start = extra_data.size();
-    // Most lists are too short to pay for a call to `memcpy`.
-    for (const OptionalNodeId id : ids) extra_data.push_back(std::bit_cast<uint32_t>(id));
+    uint32_t* word = extra_data.append_uninitialized(ids.size());
+    for (const OptionalNodeId id : ids) *word++ = std::bit_cast<uint32_t>(id);
     return {.start = start, .end = extra_data.size()};
   }
 

@@ -10,6 +10,7 @@
 namespace qel::parser {
 namespace {
 
+PackedWord pack_word(const Lexer& lexer, uint32_t start);
 LexErrorCode scan_identifier_start(Lexer& lexer, NameMode mode);
 LexErrorCode scan_escaped_character(Lexer& lexer, bool (*is_allowed)(char32_t),
                                     LexErrorCode if_not_allowed);
@@ -25,11 +26,7 @@ LexErrorCode scan_identifier_or_keyword(Lexer& lexer, NameMode mode) {
 
   if (mode == NameMode::Jsx) return lexer.emit(JsxNameToken, start);
   if (is_private) return lexer.emit(PrivateNameToken, start);
-  const std::string_view word = lexer.source.substr(start, lexer.position - start);
-  const PackedWord packed = lexer.scan_flags.has(HasEscape)
-                                ? PackedWord::from(unescape_identifier(word))
-                                : PackedWord::from(word);
-  return lexer.emit(lookup_keyword(packed), start);
+  return lexer.emit(lookup_keyword(pack_word(lexer, start)), start);
 }
 
 LexErrorCode scan_identifier_rest(Lexer& lexer, NameMode mode) {
@@ -71,6 +68,14 @@ std::string unescape_identifier(std::string_view word) {
 }
 
 namespace {
+
+// Of the word that has just been scanned.
+PackedWord pack_word(const Lexer& lexer, uint32_t start) {
+  const std::string_view word = lexer.source.substr(start, lexer.position - start);
+  if (lexer.scan_flags.has(HasEscape)) return PackedWord::from(unescape_identifier(word));
+  if (lexer.size() - start < PackedWord::capacity) return PackedWord::from(word);
+  return pack_in_place(word.data(), word.size());
+}
 
 LexErrorCode scan_identifier_start(Lexer& lexer, NameMode mode) {
   const uint8_t first = lexer.byte();

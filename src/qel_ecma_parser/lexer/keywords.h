@@ -62,14 +62,16 @@ constexpr KindWord lookup_keyword(PackedWord packed) {
 
 // Packs without a loop. `PackedWord::capacity` bytes are readable at `word`, however short it is.
 inline PackedWord pack_in_place(const char* word, size_t length) {
+  // More than needed, so that for a word within one chunk the clamp below compiles to nothing.
+  static constexpr size_t longest_masked = 32;
   static constexpr auto masks = [] {
-    std::array<PackedWord, PackedWord::capacity + 1> by_length;
-    std::array<char, PackedWord::capacity> ones{};
+    std::array<PackedWord, longest_masked + 1> by_length;
+    std::array<char, longest_masked> ones{};
     ones.fill('\xFF');
     for (size_t n = 0; n < by_length.size(); ++n) by_length[n] = PackedWord::from({ones.data(), n});
     return by_length;
   }();
-  const PackedWord& mask = masks[std::min(length, PackedWord::capacity)];
+  const PackedWord& mask = masks[std::min(length, longest_masked)];
   return {.lo = load<uint64_t>(word) & mask.lo,
           .hi = load<uint32_t>(word + sizeof mask.lo) & mask.hi};
 }

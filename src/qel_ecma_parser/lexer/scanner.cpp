@@ -25,12 +25,17 @@ LexErrorCode scan_next_token(Lexer& lexer) {
 }
 
 LexErrorCode next_jsx_token(Lexer& lexer) {
-  QEL_TRY_SCAN(skip_trivia(lexer));
+  // Most tokens of a tag follow each other directly, or after one space.
+  lexer.position += uint32_t{lexer.byte() == ' '};
+  if (!is_ascii_id_start(lexer.byte()) && !is_any_of<'>', '=', '{', '"'>(lexer.byte())) {
+    QEL_TRY_SCAN(skip_trivia(lexer));
+  }
   const uint32_t start = lexer.position;
   switch (lexer.byte()) {
     case '"':
     case '\'': return scan_jsx_string(lexer);
     case '>': ++lexer.position; return lexer.emit(GtToken, start);
+    case '{': ++lexer.position; return lexer.emit(LBraceToken, start);
     default: return scan_token(lexer, NameMode::Jsx);
   }
 }

@@ -38,7 +38,7 @@ inline StringRef identifier_string_ref(Parser& p, const Token& word) {
 
 // Makes a node of a word that has been consumed.
 template <typename Node>
-NodeId push_word(Parser& p, const Token& word) {
+[[gnu::always_inline]] inline NodeId push_word(Parser& p, const Token& word) {
   return p.ast.push(word.span, Node{.name = identifier_string_ref(p, word)});
 }
 

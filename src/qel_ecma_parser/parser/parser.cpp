@@ -41,6 +41,11 @@ void reserve_for_source(Parser& p) {
   p.list_scratch.reserve(scratch_capacity);
 }
 
+[[gnu::noinline]] Parsed<> advance_over_escape(Parser& p) {
+  check_keyword_spelling(p, p.token());
+  return p.advance_token();
+}
+
 [[gnu::noinline]] Parsed<> scan_with_full_scanner(Parser& p) {
   return check_scan(p, scan_next_token(p.lexer));
 }
@@ -67,12 +72,12 @@ Parser::Parser(BumpArena& arena, std::string_view source, ParserOptions options)
 
 Parsed<> Parser::advance() {
   if (token().has(HasEscape)) [[unlikely]] {
-    check_keyword_spelling(*this, token());
+    return advance_over_escape(*this);
   }
   return advance_token();
 }
 
-Parsed<> Parser::advance_token() {
+[[gnu::flatten, gnu::noinline]] Parsed<> Parser::advance_token() {
   lexer.prev_token_end = token().span.end;
   if (next_token_fast(lexer)) [[likely]] {
     return success;

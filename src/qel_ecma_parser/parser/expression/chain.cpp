@@ -35,7 +35,7 @@ struct Link {
 
 Parsed<NodeId> parse_chain(Parser& p, NodeId operand, ChainMode mode);
 NodeId close_optional_chain(Parser& p, const Chain& chain);
-Parsed<> parse_links(Parser& p, Chain& chain);
+[[gnu::always_inline]] inline Parsed<> parse_links(Parser& p, Chain& chain);
 bool at_call(const Parser& p, const Chain& chain);
 bool at_computed_member(const Parser& p, const Chain& chain);
 bool at_template(const Parser& p);

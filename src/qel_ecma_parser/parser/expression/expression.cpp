@@ -13,7 +13,9 @@ namespace qel::parser {
 namespace {
 
 Parsed<NodeId> parse_at_assignment_level(Parser& p);
-Parsed<NodeId> parse_operand(Parser& p, Precedence min_precedence);
+[[gnu::always_inline]] inline Parsed<NodeId> parse_operand(Parser& p, Precedence min_precedence);
+[[gnu::noinline]] Parsed<NodeId> parse_links_and_operators(Parser& p, NodeId left,
+                                                           Precedence min_precedence);
 bool at_chain_link(const Parser& p);
 
 }  // namespace
@@ -45,10 +47,7 @@ Parsed<NodeId> parse_expression_with_precedence(Parser& p, Precedence min_preced
 
 Parsed<NodeId> continue_expression(Parser& p, NodeId left, Precedence min_precedence) {
   if (p.token().precedence() < min_precedence && !p.at(LtToken, LtLtToken)) return left;
-  if (at_chain_link(p) && operand_precedence(p.ast.kind(left)) == Precedence::Primary) {
-    left = QEL_TRY(parse_call_member_chain(p, left));
-  }
-  return parse_operators(p, left, min_precedence);
+  return parse_links_and_operators(p, left, min_precedence);
 }
 
 Parsed<NodeId> parse_operators(Parser& p, NodeId left, Precedence min_precedence) {
@@ -106,6 +105,14 @@ Parsed<NodeId> parse_operand(Parser& p, Precedence min_precedence) {
   QEL_TRY(p.descend());
   if (p.at(IdentifierToken)) return parse_word<IdentifierReference>(p);
   return parse_unary_expression(p, min_precedence);
+}
+
+Parsed<NodeId> parse_links_and_operators(Parser& p, NodeId left, Precedence min_precedence) {
+  if (at_chain_link(p) && operand_precedence(p.ast.kind(left)) == Precedence::Primary) {
+    left = QEL_TRY(parse_call_member_chain(p, left));
+    if (p.token().precedence() < min_precedence) return left;
+  }
+  return parse_operators(p, left, min_precedence);
 }
 
 bool at_chain_link(const Parser& p) {
