@@ -17,15 +17,17 @@ const ACCEPTED_ON_PURPOSE = [
     matches: (tree, id) => tree.kind(id) === 'PropertyDefinition' && tree.get(id, 'isAccessor'),
   },
   {
-    reason: '`import.source()`, `import.defer()` and `import.sync()` are newer than both judges',
+    reason: 'import phases and `import.sync()` are newer than both judges',
     matches: (tree, id) =>
-      tree.kind(id) === 'ImportExpression' && (tree.get(id, 'phase') || tree.get(id, 'isSync')),
+      (tree.kind(id) === 'ImportDeclaration' && tree.get(id, 'phase')) ||
+      (tree.kind(id) === 'ImportExpression' && (tree.get(id, 'phase') || tree.get(id, 'isSync'))),
   },
   {
-    reason: 'acorn misreads `await /=/`, so any syntax too new for the engine outvotes us',
+    reason: 'Node 20 knows no `using`, and acorn misreads a `/` in places, as in `await /=/`',
     matches: (tree, id) =>
-      tree.kind(id) === 'AwaitExpression' &&
-      textOf(tree, tree.get(id, 'argument')).startsWith('/='),
+      tree.kind(id) === 'VariableDeclaration' &&
+      tree.get(id, 'kind').endsWith('using') &&
+      tree.source.includes('/'),
   },
 ];
 
@@ -41,8 +43,4 @@ function bindsLet(tree, id) {
   if (id === null) return false;
   if (tree.kind(id) === 'BindingIdentifier') return tree.get(id, 'name') === 'let';
   return tree.children(id).some((child) => bindsLet(tree, child.id));
-}
-
-function textOf(tree, id) {
-  return tree.source.toString().slice(tree.start(id), tree.end(id));
 }
