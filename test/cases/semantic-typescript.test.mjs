@@ -21,6 +21,22 @@ valid(
   module,
 );
 
+valid(
+  'what a declaration file is spared',
+  [
+    'import * as package from "m"; export declare class A extends package.B {}',
+    'declare const static: 1; export default static',
+    'export class A {} interface A {} interface B {} export interface B {}',
+  ],
+  declarations,
+);
+
+valid(
+  'the declaration file of a CommonJS module',
+  ['import a from "m"; export * from "m"; export { a }; export default a; declare global {}'],
+  { ...declarations, sourceType: 'commonjs' },
+);
+
 errors(
   'classes and tuples',
   [
@@ -120,6 +136,7 @@ valid(
   [
     'export { a, b, c }; import a from "m"; import b = a.b; export default class c {}',
     'const a = 1; export type a = 2; export { a }',
+    'export default function a() {} export type a = 2; export { a }',
     'namespace N { export var a } namespace N { export { a as b, b as c } }',
     'namespace N { export var a } namespace N.M { export { a } }',
     'declare global { var a } namespace N { export { a } }',

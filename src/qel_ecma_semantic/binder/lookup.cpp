@@ -80,10 +80,14 @@ Entity NameLookup::look_up_member(SymbolId owner, NameId name) {
 }
 
 Entity NameLookup::look_in_scope(ScopeId scope, NameId name, ReferenceKind kind) const {
-  if (const Entity bound = fitting_entity(b_, b_.symbols.find(scope, name), kind)) return bound;
-  if (b_.scopes[scope].kind == ScopeKind::ModuleScope) {
-    return fitting_entity(b_, value_or_default(b_.exports.default_exports, name), kind);
+  const Entity bound = fitting_entity(b_, b_.symbols.find(scope, name), kind);
+  // The name of a default export is local too, and so hides an exported declaration.
+  if (b_.scopes[scope].kind == ScopeKind::ModuleScope &&
+      (!bound || bound.flags.has(ExportedBinding))) {
+    const SymbolId default_export = value_or_default(b_.exports.default_exports, name);
+    if (const Entity entity = fitting_entity(b_, default_export, kind)) return entity;
   }
+  if (bound) return bound;
   const SymbolId own_name = b_.scopes[scope].own_name;
   if (own_name == SymbolId::None || b_.symbols[own_name].name != name) return {};
   return fitting_entity(b_, own_name, kind);

@@ -14,10 +14,13 @@ SymbolMeanings declaration_spaces(SymbolFlags flags) {
 }
 
 // Declarations that merge must be all exported or all local.
-bool has_export_mismatch(const Symbol& earlier, SymbolFlags flags) {
-  const SymbolFlags other_side =
-      flags.has(ExportedBinding) ? earlier.local_flags : earlier.exported_flags;
-  return declaration_spaces(other_side).has_any(declaration_spaces(flags));
+bool has_export_mismatch(const SemanticBuilder& b, const Symbol& earlier, SymbolFlags flags) {
+  const bool is_exported = flags.has(ExportedBinding);
+  const SymbolFlags exported = is_exported ? flags : earlier.exported_flags;
+  SymbolFlags local = is_exported ? earlier.local_flags : flags;
+  // Where a declaration file exports everything, an interface needs no modifier to be exported.
+  if (b.container.implicit_exports) local = local.without(InterfaceBinding);
+  return declaration_spaces(exported).has_any(declaration_spaces(local));
 }
 
 // Only an ambient class merges with functions.
@@ -83,9 +86,9 @@ Conflict find_symbol_conflict(const SemanticBuilder& b, const PendingDeclaration
   if (earlier == SymbolId::None) return {};
   const Symbol& symbol = b.symbols[earlier];
   const SymbolFlags flags = pending.flags;
-  const bool breaks_language_rule =
-      b.is_typescript ? has_export_mismatch(symbol, flags) || class_function_conflict(symbol, flags)
-                      : import_value_conflict(b, symbol, flags);
+  const bool breaks_language_rule = b.is_typescript ? has_export_mismatch(b, symbol, flags) ||
+                                                          class_function_conflict(symbol, flags)
+                                                    : import_value_conflict(b, symbol, flags);
   if (symbol.flags.has_any(pending.excludes) || breaks_language_rule ||
       is_forbidden_duplicate_parameter(b, symbol, flags)) {
     return Conflict::with(symbol);

@@ -67,6 +67,11 @@ struct SemanticBuilder {
   SemanticBuilder& operator=(const SemanticBuilder&) = delete;
 
   bool is_module() const { return ast.source_type_code == SourceType::Module; }
+  // A declaration file describes even a CommonJS module with `import` and `export`.
+  bool allows_module_syntax() const {
+    return is_module() ||
+           (ast.lang_code == Lang::Dts && ast.source_type_code == SourceType::CommonJs);
+  }
   bool is_strict() const { return scopes[current_scope].strict; }
   bool is_ambient() const {
     return context.has(InAmbientBody) || binding.includes.has(AmbientBinding);

@@ -73,16 +73,20 @@ void check_strict_reserved_word(SemanticBuilder& b, NodeId node, NameClass name,
   }
 }
 
+// Types and ambient declarations only describe code, and may use the names that it can't.
+bool may_run(const SemanticBuilder& b) {
+  return !b.context.has(InType) && !b.is_ambient();
+}
+
 // In JavaScript the parser has seen to this.
 void check_await_identifier(SemanticBuilder& b, NodeId node, const char* message) {
-  if (b.is_typescript && b.is_module() && b.context.has(AwaitNameForbidden) &&
-      !b.context.has(InType) && !b.is_ambient()) {
+  if (b.is_typescript && b.is_module() && b.context.has(AwaitNameForbidden) && may_run(b)) {
     report(b, Check::AwaitIdentifier, node, message);
   }
 }
 
 [[gnu::noinline]] void check_reference_name(SemanticBuilder& b, NodeId node, NameClass name) {
-  check_strict_reserved_word(b, node, name, "an identifier");
+  if (may_run(b)) check_strict_reserved_word(b, node, name, "an identifier");
   if (name == NameClass::Arguments && b.context.has(ArgumentsForbidden)) {
     report(b, Check::ArgumentsInClassField, node,
            "'arguments' is not allowed in class field initializers or static blocks");
@@ -93,14 +97,13 @@ void check_await_identifier(SemanticBuilder& b, NodeId node, const char* message
 }
 
 [[gnu::noinline]] void check_binding_name(SemanticBuilder& b, NodeId node, NameClass name) {
-  const SymbolFlags includes = b.binding.includes;
-  if (b.is_strict() && !b.context.has(InType) && !includes.has(AmbientBinding)) {
+  if (b.is_strict() && may_run(b)) {
     check_strict_reserved_word(b, node, name, "a binding identifier");
     if (is_eval_or_arguments(name)) {
       report(b, Check::StrictBindingName, node,
              {"'", b.name_text(node), "' is not allowed as a binding identifier in strict mode"});
     }
-  } else if (name == NameClass::Let && includes.has(LexicalBinding)) {
+  } else if (name == NameClass::Let && b.binding.includes.has(LexicalBinding)) {
     report(b, Check::LetInLexicalDeclaration, node,
            "'let' is not allowed as a variable name in a lexical declaration");
   }

@@ -23,7 +23,7 @@ void check_module_item_placement(SemanticBuilder& b, NodeId node, Placement plac
                                  std::string_view item) {
   if (!placement.is_module_level()) {
     report(b, Check::ModuleItemPlacement, node, {item, " may only appear at the top level"});
-  } else if (placement.parent == StatementParent::Program && !b.is_module()) {
+  } else if (placement.parent == StatementParent::Program && !b.allows_module_syntax()) {
     if (b.ast.is<ImportDeclaration>(node)) item = "import statement";
     report(b, Check::ModuleItemPlacement, node, {"Cannot use ", item, " outside a module"});
   }

@@ -123,7 +123,7 @@ void check_global_placement(SemanticBuilder& b, TsGlobalDeclaration declaration,
         "Augmentations for the global scope should have 'declare' modifier unless they appear in already ambient context");
   }
   const bool is_in_a_module = placement.parent == StatementParent::Program
-                                  ? b.is_module()
+                                  ? b.allows_module_syntax()
                                   : b.container.kind == ContainerKind::AmbientModule;
   if (!placement.is_module_level()) {
     report(b, check, declaration.id, misplaced_ambient_module);
