@@ -2,7 +2,6 @@
 // a general map's, which keeps the names of a large source in the cache.
 #include "qel_ecma_semantic/binder/names.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "qel_allocator/hash_map.h"
@@ -11,7 +10,7 @@ namespace qel::semantic {
 
 NameId NameTable::intern(std::string_view text) {
   if (texts_.size() >= slots_.size() / 2) [[unlikely]] {
-    grow();
+    resize(slots_.size() * 2);
   }
   const auto hash = static_cast<uint32_t>(hash_bytes(text));
   for (size_t index = hash;; ++index) {
@@ -24,10 +23,8 @@ NameId NameTable::intern(std::string_view text) {
   }
 }
 
-void NameTable::grow() {
-  constexpr size_t first_size = 64;
+void NameTable::resize(size_t size) {
   const std::span<Slot> old_slots = slots_;
-  const size_t size = std::max(first_size, old_slots.size() * 2);
   slots_ = {arena_->allocate<Slot>(size), size};
   std::ranges::uninitialized_fill(slots_, Slot{});
   texts_.reserve((size / 2) - texts_.size());

@@ -1,6 +1,7 @@
 // Numbers the distinct names, so that a name is hashed once and the tables compare integers.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -12,7 +13,9 @@ namespace qel::semantic {
 
 class NameTable {
  public:
-  explicit NameTable(BumpArena& arena) : arena_(&arena), texts_(arena) {}
+  NameTable(BumpArena& arena, size_t expected_count) : arena_(&arena), texts_(arena) {
+    resize(std::bit_ceil(expected_count * 2));
+  }
 
   // `text` must outlive the table.
   NameId intern(std::string_view text);
@@ -24,7 +27,7 @@ class NameTable {
     NameId name = NameId::None;
   };
 
-  void grow();
+  void resize(size_t size);
 
   BumpArena* arena_;
   Table<NameId, std::string_view> texts_;

@@ -10,6 +10,8 @@ namespace {
 constexpr uint32_t nodes_per_scope = 5;
 constexpr uint32_t nodes_per_declaration = 5;
 constexpr uint32_t nodes_per_reference = 2;
+// Closer to the truth, since all of a hash table is touched.
+constexpr uint32_t nodes_per_name = 32;
 
 size_t expected_count(const Ast& ast, uint32_t nodes_per_entry) {
   constexpr uint32_t fewest = 16;
@@ -27,7 +29,7 @@ SemanticBuilder::SemanticBuilder(const Ast& tree)
       innermost_block_bindings(*tree.arena),
       chain_links(*tree.arena),
       scopes(*tree.arena),
-      names(*tree.arena),
+      names(*tree.arena, expected_count(tree, nodes_per_name)),
       symbols(*tree.arena, scopes),
       symbol_declarations(*tree.arena),
       references(*tree.arena),

@@ -82,7 +82,9 @@ struct SemanticBuilder {
   }
 
   // Of an identifier of any kind, or of a string.
-  std::string_view name_text(NodeId node) const { return ast.text(ast.name_ref(node)); }
+  [[gnu::always_inline]] std::string_view name_text(NodeId node) const {
+    return ast.text(ast.name_ref(node));
+  }
   NameId name_of(NodeId node) { return names.intern(name_text(node)); }
 
   // Every cycle of visitors asks this once. After one refusal, which is reported, all is refused.
