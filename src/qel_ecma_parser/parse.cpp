@@ -47,6 +47,7 @@ ParseResult parse_unambiguous(BumpArena& arena, std::string_view source, ParserO
   set_goal(as_script, SourceType::Script);
   as_script.context |= return_deferral(options);
   const Parsed<Body> script_body = parse_program_body(as_script);
+  if (as_script.stack.is_exhausted()) return finish_parse(as_script, script_body);
   if (script_body.is_ok() && as_script.immediate_error_count == 0 &&
       !saw_module_syntax(as_script)) {
     return finish_as_script(as_script, script_body);

@@ -1,9 +1,10 @@
 // Drives one call of `parseSync`. Nothing that it allocates outlives it but the result.
 #include "qel_core/js/parser.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 #include "qel_allocator/bump_arena.h"
@@ -18,13 +19,17 @@
 namespace qel {
 namespace {
 
+// A small source can draw half a million, and fresh memory for them costs more than finding them.
+void append(std::vector<Diagnostic>& list, std::vector<Diagnostic> more) {
+  more.insert(more.begin(), std::move_iterator(list.begin()), std::move_iterator(list.end()));
+  list = std::move(more);
+}
+
 napi_value parse_to_buffer(napi_env env, std::string_view source, uint32_t utf16_length,
                            CallOptions options) {
   BumpArena arena;
   ParseResult result = parse(arena, source, options.parser);
-  if (options.run_semantic_pass) {
-    std::ranges::move(analyze_semantics(result.ast), std::back_inserter(result.diagnostic_list));
-  }
+  if (options.run_semantic_pass) append(result.diagnostic_list, analyze_semantics(result.ast));
 
   const auto buffer = napi::create_buffer(env, transfer_buffer_size(result));
   if (!buffer) return nullptr;

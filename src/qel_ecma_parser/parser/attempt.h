@@ -38,8 +38,8 @@ auto parse_ahead(Parser& p, auto parse) {
   return no_node;
 }
 
-// Within a lookahead the node may be a stand-in with nothing right but its span, so no caller may
-// accept or reject anything by looking into it.
+// Within a lookahead the node may be a stand-in, with nothing right but its span and whether it can
+// be assigned to. No caller may accept or reject anything by looking further into it.
 inline Parsed<NodeId> parse_or_skip(Parser& p, Speculation what, Production production) {
   if (p.token_start() < p.reread_until && p.in_lookahead) [[unlikely]] {
     return parse_with_memo(p, what, production);

@@ -1,6 +1,7 @@
 // Reads tokens past the current one, and leaves no trace of it.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "qel_ecma_ast/utf8.h"
@@ -31,7 +32,10 @@ class Lookahead {
 
 // The token after the current one. Out of line, to keep the snapshot out of recursive frames.
 [[gnu::noinline]] inline Parsed<Token> peek(Parser& p) {
-  return Lookahead(p).next();
+  // Every level of `keyof keyof ... T ?` asks for the same token, which may be long.
+  std::optional<Peek>& last = p.memos.last_peek;
+  if (!last || last->position != p.lexer.position) last = {p.lexer.position, Lookahead(p).next()};
+  return last->token;
 }
 
 // A test that spares most peeks: false when the byte after the current token can start neither

@@ -62,7 +62,7 @@ Parser::Parser(BumpArena& arena, std::string_view source, ParserOptions options)
       ast(arena, source, options.source_type_code, options.lang_code),
       list_scratch(arena),
       inner_list_scratch(arena),
-      reread_budget(static_cast<int64_t>((16 * mebibyte) + (8 * source.size()))) {
+      reread_budget(static_cast<int64_t>((2 * mebibyte) + (8 * source.size()))) {
   lexer.collect_comments = options.collect_comments;
   lexer.legacy_comments_enabled = goal != SourceType::Module;
   if (lexer.position != 0) hashbang_span = {.start = hashbang_mark.size(), .end = lexer.position};

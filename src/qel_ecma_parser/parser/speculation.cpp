@@ -4,10 +4,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "qel_ecma_parser/parser/pattern/assignment_target.h"
+
 namespace qel::parser {
 namespace {
 
-Parsed<NodeId> skip_to_outcome(Parser& p, const ParseOutcome& outcome);
+// Out of line, to keep the frames of nested attempts small.
+[[gnu::noinline]] const ParseOutcome* find_outcome(const Parser& p, const SpeculationKey& key);
+[[gnu::noinline]] const ParseOutcome& note_outcome(Parser& p, const SpeculationKey& key,
+                                                   Parsed<NodeId> result, uint32_t errors_before);
+[[gnu::noinline]] Parsed<NodeId> skip_to_outcome(Parser& p, uint32_t start,
+                                                 const ParseOutcome& outcome);
 
 }  // namespace
 
@@ -51,39 +58,52 @@ SpeculationKey speculation_key(const Parser& p, Speculation what) {
 }
 
 Parsed<NodeId> parse_with_memo(Parser& p, Speculation what, Production production) {
+  const uint32_t start = p.token_start();
   SpeculationKey key = speculation_key(p, what);
   key.is_in_type_arguments = p.speculation_depth > 0;
-  if (const auto known = p.memos.outcome_memo.find(key); known != p.memos.outcome_memo.end()) {
-    return skip_to_outcome(p, known->second);
+  if (const ParseOutcome* known = find_outcome(p, key)) {
+    // The rewind to come will count this text, which nobody has read.
+    if (known->is_ok) p.reread_budget += known->end.position - p.lexer.position;
+    return skip_to_outcome(p, start, *known);
   }
 
   // The outcome must not depend on an `await` that stood before the construct.
   const std::optional<Span> earlier_await = std::exchange(p.pending_await, std::nullopt);
   const uint32_t errors_before = p.immediate_error_count;
-  const Parsed<NodeId> result = production(p);
-  p.memos.outcome_memo.insert({key,
-                               {.end = p.lexer,
-                                .module_detection = p.module_detection,
-                                .pending_await = p.pending_await,
-                                .is_ok = result.is_ok(),
-                                .has_immediate_error = p.immediate_error_count != errors_before}});
-  if (earlier_await) p.pending_await = earlier_await;
-  return result;
+  const ParseOutcome& outcome = note_outcome(p, key, production(p), errors_before);
+  p.pending_await = earlier_await;
+  p.immediate_error_count = errors_before;
+  return skip_to_outcome(p, start, outcome);
 }
 
 namespace {
 
-Parsed<NodeId> skip_to_outcome(Parser& p, const ParseOutcome& outcome) {
+const ParseOutcome* find_outcome(const Parser& p, const SpeculationKey& key) {
+  const auto known = p.memos.outcome_memo.find(key);
+  return known == p.memos.outcome_memo.end() ? nullptr : &known->second;
+}
+
+const ParseOutcome& note_outcome(Parser& p, const SpeculationKey& key, Parsed<NodeId> result,
+                                 uint32_t errors_before) {
+  return p.memos.outcome_memo[key] = {
+             .end = p.lexer,
+             .module_detection = p.module_detection,
+             .pending_await = p.pending_await,
+             .is_ok = result.is_ok(),
+             .has_immediate_error = p.immediate_error_count != errors_before,
+             .is_simple_target =
+                 result.is_ok() && is_simple_assignment_target(p.ast, result.value())};
+}
+
+Parsed<NodeId> skip_to_outcome(Parser& p, uint32_t start, const ParseOutcome& outcome) {
   if (!outcome.is_ok) return failure;
-  const uint32_t start = p.token_start();
   ++p.skip_count;
-  // The rewind to come will count this text, which nobody has read.
-  p.reread_budget += outcome.end.position - p.lexer.position;
   static_cast<LexerCursor&>(p.lexer) = outcome.end;
   p.module_detection = outcome.module_detection;
   if (!p.pending_await) p.pending_await = outcome.pending_await;
   if (outcome.has_immediate_error) ++p.immediate_error_count;
-  return p.finish(start, IdentifierReference{});
+  return outcome.is_simple_target ? p.finish(start, IdentifierReference{})
+                                  : p.finish(start, NullLiteral{});
 }
 
 }  // namespace

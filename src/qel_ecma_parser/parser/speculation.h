@@ -29,7 +29,7 @@ Parsed<> rewind(Parser& p, const Checkpoint& to);
 // For the current token.
 SpeculationKey speculation_key(const Parser& p, Speculation what);
 
-// In a lookahead only. Where the outcome is known, a nameless identifier stands in for the node.
+// In a lookahead only. Runs `production` unless its outcome is known, and gives a stand-in.
 [[gnu::noinline]] Parsed<NodeId> parse_with_memo(Parser& p, Speculation what,
                                                  Production production);
 

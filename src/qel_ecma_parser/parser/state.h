@@ -8,6 +8,7 @@
 #include "qel_ecma_ast/span.h"
 #include "qel_ecma_parser/lexer/lexer.h"
 #include "qel_ecma_parser/parser/context.h"
+#include "qel_ecma_parser/parser/parsed.h"
 
 namespace qel::parser {
 
@@ -45,6 +46,7 @@ enum class Speculation : uint8_t {
   TypeArgumentList,
   CallTypeArguments,
   AssignmentExpression,
+  AssertedOperand,
   FunctionBody,
   Type,
 };
@@ -71,6 +73,12 @@ struct ParseOutcome {
   std::optional<Span> pending_await;
   bool is_ok;
   bool has_immediate_error;
+  bool is_simple_target;
+};
+
+struct Peek {
+  uint32_t position;
+  Parsed<Token> token;
 };
 
 // Never cleared: what they say of a place in a context stays true.
@@ -81,6 +89,7 @@ struct MemoTables {
   HashSet<uint32_t> not_type_argument_starts;
   // Of computed keys, and of every other construct that a lookahead can pass over unread.
   HashMap<SpeculationKey, ParseOutcome> outcome_memo;
+  std::optional<Peek> last_peek;
 };
 
 }  // namespace qel::parser

@@ -22,6 +22,9 @@
 namespace qel::parser {
 namespace {
 
+// How far after `<T>` a `(` is looked for, where JSX text may stand in its place.
+constexpr size_t jsx_text_in_sight = 1024;
+
 struct ParenthesizedHead {
   uint32_t start;
   const AsyncWord* async;
@@ -146,8 +149,14 @@ Parsed<bool> may_start_generic_arrow(Parser& p) {
   if (!name.has(WordClass) || name.is(InKeyword)) return false;
   if (name.has(HasEscape) || name.is(ConstKeyword, OutKeyword)) return true;
   const Token next = QEL_TRY(ahead.next());
-  if (next.is(GtToken)) return QEL_TRY(ahead.next()).is(LParenToken);
-  return next.is(CommaToken, EqToken, ExtendsKeyword) || is_greater_than_token(next);
+  if (!next.is(GtToken))
+    return next.is(CommaToken, EqToken, ExtendsKeyword) || is_greater_than_token(next);
+
+  // Taken for tokens, the text of each of many `<a>/*</a>` would run to the end of the source.
+  const size_t horizon =
+      has_jsx(p.ast.lang_code) ? p.lexer.position + jsx_text_in_sight : p.lexer.size();
+  const ScopedValue in_sight(p.lexer.source, p.lexer.source.substr(0, horizon));
+  return QEL_TRY(ahead.next()).is(LParenToken);
 }
 
 Parsed<ArrowSignature> parse_generic_signature(Parser& p, uint32_t start, bool is_async) {

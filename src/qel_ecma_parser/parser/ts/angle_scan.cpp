@@ -55,9 +55,16 @@ class AngleScan {
   size_t floor() const { return brackets_.empty() ? 0 : brackets_.back().pending_before; }
 
   void open_angles(const Token& token) {
+    // It may open a JSX element, or the text that an attempt inside this one has scanned already.
+    const bool is_opaque = !pending_.empty() && (may_be_jsx_ || is_answered(token.span.start));
+    if (is_opaque) return give_up();
     for (uint32_t position = token.span.start; position < token.span.end; ++position)
       pending_.push_back(position);
-    if (may_be_jsx_ && !brackets_.empty()) give_up();
+  }
+
+  bool is_answered(uint32_t position) const {
+    return memos_.type_argument_starts.contains(position) ||
+           memos_.not_type_argument_starts.contains(position);
   }
 
   void close_angles(size_t count) {

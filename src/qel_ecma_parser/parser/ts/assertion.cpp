@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "qel_ecma_parser/parser/attempt.h"
 #include "qel_ecma_parser/parser/expression/operator_codes.h"
 #include "qel_ecma_parser/parser/expression/unary.h"
 #include "qel_ecma_parser/parser/ts/type.h"
@@ -35,7 +36,8 @@ Parsed<NodeId> parse_type_assertion(Parser& p) {
   const NodeId type = QEL_TRY(parse_type_allowing_conditional(p));
   QEL_TRY(p.expect(GtToken, "Expected '>' to close a type assertion",
                    "A type assertion is written '<Type>expression'"));
-  const NodeId expression = QEL_TRY(parse_prefix_operand(p));
+  const NodeId expression =
+      QEL_TRY(parse_or_skip(p, Speculation::AssertedOperand, parse_prefix_operand));
   check_assignment_follows(p, start);
   return p.finish(start, TsTypeAssertion{.type = type, .expression = expression});
 }
