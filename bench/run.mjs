@@ -48,5 +48,5 @@ async function main() {
   const workloads = parts.filter((part) => part in WORKLOADS);
   if (workloads.length > 0) (await import('./speed.mjs')).printSpeed(workloads, settings);
   if (parts.includes('scaling')) await (await import('./scaling.mjs')).printScaling(settings);
-  if (parts.includes('hostile')) await import('./hostile.mjs');
+  if (parts.includes('hostile')) (await import('./hostile.mjs')).printHostile(settings);
 }
