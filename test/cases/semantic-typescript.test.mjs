@@ -108,7 +108,8 @@ errors(
     ['declare «global» { module "m" {} }', GLOBAL_NESTING],
     ['«export default function () {}»', "Cannot use 'export default' declaration outside a module"],
     [
-      'var a; namespace N { export { «a as b» } }',
+      'var a; namespace N { export { «a as b» } } declare module "m" { export { «a» } }',
+      "Cannot export 'a'. Only local declarations can be exported from a module",
       "Cannot export 'a'. Only local declarations can be exported from a module",
     ],
   ],
@@ -141,6 +142,8 @@ valid(
     'namespace N { export var a } namespace N.M { export { a } }',
     'declare global { var a } namespace N { export { a } }',
     'declare module "m" { export { a } } export { a } from "m"',
+    'declare module "m" { export default class a {} export { a } }',
+    'declare module "m" { class a {} } declare module "m" { namespace N { export { a } } }',
   ],
   module,
 );
@@ -161,6 +164,7 @@ errors(
     ['namespace N { export { «a as b», «b as a» } }', UNDEFINED, "Export 'b' is not defined"],
     ['var a; export { ‹a as b›, ‹«a as "b"»› }', clash("Export 'b' has already been declared")],
     ['export const ‹a› = 1; export { ‹«a»› }', conflict('a')],
+    ['declare module "m" { export var ‹a›; export { ‹«a»› } }', conflict('a')],
     ['export import ‹a› = require("m"); type b = 1; export { ‹«b as a»› }', conflict('a')],
     ['export default class ‹A› {} var b; export { ‹«b as default»› }', conflict('default')],
     [

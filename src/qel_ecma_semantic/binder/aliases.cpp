@@ -150,7 +150,7 @@ void check_export_alias(AliasResolver& resolver, ExportAliasId id) {
                            b.exports.export_aliases[entry.alias].specifier,
                            {"Export '", name, "' has already been declared"});
   } else if (!alias.target) {
-    report_export_not_defined(b, alias.specifier);
+    if (!alias.is_in_ambient_module) report_export_not_defined(b, alias.specifier);
   } else if (is_script_global(b, alias.target)) {
     report(b, Check::ExportNonLocal, alias.specifier,
            {"Cannot export '", b.names.text(alias.local),

@@ -20,7 +20,9 @@ bool has_export_table(const SemanticBuilder& b, ScopeId scope) {
 }
 
 bool is_typescript_module_scope(const SemanticBuilder& b, ScopeId scope) {
-  return has_export_table(b, scope) && b.container.kind == ContainerKind::Source;
+  const ContainerKind kind = b.container.kind;
+  return has_export_table(b, scope) &&
+         (kind == ContainerKind::Source || kind == ContainerKind::AmbientModule);
 }
 
 bool is_module_default_export(const SemanticBuilder& b) {
@@ -61,7 +63,7 @@ SymbolId declare_symbol(SemanticBuilder& b, const PendingDeclaration& pending, S
 }
 
 SymbolId declare_default_export(SemanticBuilder& b, const PendingDeclaration& pending) {
-  SymbolId& symbol = b.exports.default_exports[pending.name];
+  SymbolId& symbol = b.exports.default_exports[{pending.target, pending.name}];
   if (symbol == SymbolId::None) symbol = b.symbols.add(pending.target, pending.name, pending.node);
   add_declaration(b, {symbol, pending.node, pending.flags}, pending.excludes);
   add_export_entry(b, {b.container.table, b.names.intern("default")}, symbol, pending);
@@ -72,8 +74,8 @@ Conflict find_conflict(const SemanticBuilder& b, const PendingDeclaration& pendi
                        SymbolId bound) {
   if (const Conflict conflict = find_symbol_conflict(b, pending, bound)) return conflict;
   if (is_typescript_module_scope(b, pending.target)) {
-    return find_symbol_conflict(b, pending,
-                                value_or_default(b.exports.default_exports, pending.name));
+    return find_symbol_conflict(
+        b, pending, value_or_default(b.exports.default_exports, {pending.target, pending.name}));
   }
   if (const Conflict conflict = find_hoisted_var_conflict(b, pending)) return conflict;
   return find_parameter_conflict(b, pending);

@@ -39,6 +39,8 @@ struct ExportAlias {
   NameId local;
   NameIn<ExportTableId> exported;
   bool is_type_only = false;
+  // `declare module "m"` may add to a module whose other declarations are unknown here.
+  bool is_in_ambient_module = false;
   Resolution resolution = Resolution::Unvisited;
   Entity target;
 };
@@ -60,9 +62,10 @@ struct Exports {
   // A namespace's exports are in scope in each of its bodies.
   HashMap<ScopeId, ExportTableId> namespace_bodies;
   // What a TypeScript module declares with `export default` stands apart from its scope's bindings.
-  HashMap<NameId, SymbolId> default_exports;
+  HashMap<NameIn<ScopeId>, SymbolId> default_exports;
   Table<ExportAliasId, ExportAlias> export_aliases;
   std::vector<ImportAlias> import_aliases;
+  HashMap<NameId, SymbolId> ambient_modules;
   SymbolId global_augmentation = SymbolId::None;
 };
 

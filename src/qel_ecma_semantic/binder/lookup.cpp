@@ -82,9 +82,8 @@ Entity NameLookup::look_up_member(SymbolId owner, NameId name) {
 Entity NameLookup::look_in_scope(ScopeId scope, NameId name, ReferenceKind kind) const {
   const Entity bound = fitting_entity(b_, b_.symbols.find(scope, name), kind);
   // The name of a default export is local too, and so hides an exported declaration.
-  if (b_.scopes[scope].kind == ScopeKind::ModuleScope &&
-      (!bound || bound.flags.has(ExportedBinding))) {
-    const SymbolId default_export = value_or_default(b_.exports.default_exports, name);
+  if (!bound || bound.flags.has(ExportedBinding)) {
+    const SymbolId default_export = value_or_default(b_.exports.default_exports, {scope, name});
     if (const Entity entity = fitting_entity(b_, default_export, kind)) return entity;
   }
   if (bound) return bound;

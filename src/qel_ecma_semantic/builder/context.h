@@ -80,9 +80,7 @@ enum class ContainerKind : uint8_t { Source, Namespace, AmbientModule, GlobalAug
 struct ExportContainer {
   ContainerKind kind = ContainerKind::Source;
   ScopeId scope;
-  // None in JavaScript, in a script, and in `declare module "m"`, which may add to a module whose
-  // other exports are unknown here.
-  ExportTableId table;
+  ExportTableId table;  // None for a source that is JavaScript or no module.
   // Every declaration counts as exported.
   bool implicit_exports = false;
   bool may_hold_ambient_modules = false;

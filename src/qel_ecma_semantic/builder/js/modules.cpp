@@ -80,6 +80,7 @@ void queue_export_alias(SemanticBuilder& b, NodeId node, bool is_type_only) {
       .local = b.name_of(specifier.local),
       .exported = exported,
       .is_type_only = is_type_only,
+      .is_in_ambient_module = b.container.kind == ContainerKind::AmbientModule,
   });
   ExportEntry& entry = b.exports.entries[exported];
   if (entry.alias == ExportAliasId::None) entry.alias = alias;

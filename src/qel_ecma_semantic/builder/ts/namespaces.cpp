@@ -27,7 +27,7 @@ constexpr ContextFlags declared_module_context(bool is_declare) {
 
 void push_body_scope(SemanticBuilder& b, NodeId owner, ExportTableId table) {
   b.push_scope(owner, ScopeKind::TsModuleBlockScope);
-  if (table != ExportTableId::None) b.exports.namespace_bodies[b.current_scope] = table;
+  b.exports.namespace_bodies[b.current_scope] = table;
 }
 
 void visit_ts_module_block(SemanticBuilder& b, NodeId node, ExportContainer container) {
@@ -88,13 +88,24 @@ void visit_namespace(SemanticBuilder& b, NodeId node, Placement placement) {
   }
 }
 
+// All `global` blocks of a source are one namespace, and so are its ambient modules of one name.
+// No scope binds either.
+ExportTableId declare_ambient_block(SemanticBuilder& b, SymbolId& symbol, NodeId id) {
+  if (symbol == SymbolId::None) symbol = b.symbols.add(global_scope, b.name_of(id), id);
+  add_declaration(b, {symbol, id, NamespaceBinding | AmbientBinding});
+  return symbol;
+}
+
 void visit_ambient_module(SemanticBuilder& b, NodeId node, Placement placement) {
   const auto declaration = b.ast.get<TsModuleDeclaration>(node);
   check_octal_escapes(b, declaration.id);
   if (declaration.attributes) visit_ts_type(b, *declaration.attributes);
   if (declaration.body) {
+    const ExportTableId table = declare_ambient_block(
+        b, b.exports.ambient_modules[b.name_of(declaration.id)], declaration.id);
     visit_ts_module_block(b, *declaration.body,
                           {.kind = ContainerKind::AmbientModule,
+                           .table = table,
                            .may_hold_ambient_modules = may_hold_ambient_modules(b, placement)});
   }
   if (!placement.is_module_level()) {
@@ -104,14 +115,6 @@ void visit_ambient_module(SemanticBuilder& b, NodeId node, Placement placement) 
     report(b, Check::NamespacePlacement, declaration.id,
            "Ambient modules cannot be nested in other modules or namespaces");
   }
-}
-
-// All `global` blocks of a source are one namespace.
-ExportTableId declare_global_augmentation(SemanticBuilder& b, NodeId id) {
-  SymbolId& symbol = b.exports.global_augmentation;
-  if (symbol == SymbolId::None) symbol = b.symbols.add(global_scope, b.name_of(id), id);
-  add_declaration(b, {symbol, id, NamespaceBinding | AmbientBinding});
-  return symbol;
 }
 
 void check_global_placement(SemanticBuilder& b, TsGlobalDeclaration declaration,
@@ -151,9 +154,11 @@ void visit_ts_global_declaration(SemanticBuilder& b, NodeId node, Placement plac
   {
     const ContextScope inside =
         enter_module(b, declare_context(declaration.is_declare) | InAmbientBody);
+    const ExportTableId table =
+        declare_ambient_block(b, b.exports.global_augmentation, declaration.id);
     visit_ts_module_block(b, declaration.body,
                           {.kind = ContainerKind::GlobalAugmentation,
-                           .table = declare_global_augmentation(b, declaration.id),
+                           .table = table,
                            .may_hold_ambient_modules = may_hold_ambient_modules(b, placement)});
   }
   check_global_placement(b, declaration, placement);
