@@ -37,6 +37,12 @@ test('it builds itself, and works from require and from import', () => {
   assert.equal(run(process.execPath, ['--input-type=module', '--eval', imported]), '80');
 });
 
+test('the example in the README prints what it says', () => {
+  const readme = fs.readFileSync(path.join(PACKAGE_ROOT, 'README.md'), 'utf8');
+  const [, example, output] = readme.match(/```js\n(.*?)```.*?```text\n(.*?)\n```/s);
+  assert.equal(run(process.execPath, ['--input-type=module', '--eval', example]), output);
+});
+
 test('its types pass the compiler', () => {
   fs.copyFileSync(new URL('use.mts', import.meta.url), path.join(project, 'use.mts'));
   const tsc = path.join(PACKAGE_ROOT, 'node_modules/.bin/tsc');
