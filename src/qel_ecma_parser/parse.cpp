@@ -6,9 +6,8 @@
 #include "qel_ecma_parser/parser/program.h"
 
 namespace qel {
+namespace parser {
 namespace {
-
-using namespace parser;
 
 void set_goal(Parser& p, SourceType goal) {
   p.goal = goal;
@@ -56,11 +55,12 @@ ParseResult parse_unambiguous(BumpArena& arena, std::string_view source, ParserO
 }
 
 }  // namespace
+}  // namespace parser
 
 ParseResult parse(BumpArena& arena, std::string_view source, ParserOptions options) {
   if (options.source_type_code == SourceType::Unambiguous)
-    return parse_unambiguous(arena, source, options);
-  Parser p(arena, source, options);
+    return parser::parse_unambiguous(arena, source, options);
+  parser::Parser p(arena, source, options);
   return finish_parse(p, parse_program_body(p));
 }
 

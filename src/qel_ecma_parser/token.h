@@ -127,7 +127,7 @@ struct Token {
   }
   static constexpr Token make(TokenKind kind, Span span) { return make(kind_word(kind), {}, span); }
 
-  constexpr TokenKind kind() const { return static_cast<TokenKind>(token_word); }
+  constexpr TokenKind kind() const { return TokenKind{static_cast<uint8_t>(token_word)}; }
   constexpr Precedence precedence() const {
     return static_cast<Precedence>(token_word >> precedence_shift & ((1 << precedence_width) - 1));
   }

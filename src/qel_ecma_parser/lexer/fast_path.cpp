@@ -97,7 +97,7 @@ bool may_start_comment(TokenKind kind, const char* text) {
 }
 
 // Without escapes.
-[[gnu::noinline]] bool scan_string(Lexer& lexer, TokenStart start, char quote) {
+[[gnu::noinline]] bool scan_string(Lexer& lexer, TokenStart start, uint8_t quote) {
   const uint32_t end = find_string_stop(lexer.source, start.offset + 1, quote);
   return lexer.byte_at(end) == quote && accept(lexer, start, kind_word(QuotedStringToken), end + 1);
 }

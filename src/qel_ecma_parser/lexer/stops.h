@@ -17,7 +17,7 @@ constexpr auto is_ascii_word_byte = [](auto byte) {
 constexpr auto is_blank = is_any_of<' ', '\t', '\n'>;
 
 // The next closing quote, backslash or line break.
-inline uint32_t find_string_stop(std::string_view source, size_t offset, char quote) {
+inline uint32_t find_string_stop(std::string_view source, size_t offset, uint8_t quote) {
   return find_first(source, offset, [quote](auto byte) {
     return (byte == static_cast<int8_t>(quote)) | is_any_of<'\\', '\n', '\r'>(byte);
   });

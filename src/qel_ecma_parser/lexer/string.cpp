@@ -17,8 +17,8 @@ LexErrorCode check_string_escape(Lexer& lexer, EscapeRules rules);
 }  // namespace
 
 LexErrorCode scan_string_slow(Lexer& lexer) {
+  const uint8_t quote = lexer.byte();
   const uint32_t start = lexer.position++;
-  const char quote = lexer.source[start];
   for (;;) {
     lexer.position = find_string_stop(lexer.source, lexer.position, quote);
     if (lexer.byte() != '\\') break;

@@ -39,16 +39,18 @@ class [[nodiscard]] Parsed<T> {
   Parsed(Failure /*unused*/) : word_(-1) {}
   Parsed(const std::convertible_to<T> auto& value) {
     const T converted = value;
-    uint32_t bits = 0;
-    if constexpr (!std::is_empty_v<T>) std::memcpy(&bits, &converted, sizeof converted);
-    word_ = bits;
+    if constexpr (!std::is_empty_v<T>) {
+      uint32_t bits = 0;
+      std::memcpy(&bits, &converted, sizeof converted);
+      word_ = bits;
+    }
   }
 
   bool is_ok() const { return word_ >= 0; }
   T value() const { return load<T>(&word_); }
 
  private:
-  int64_t word_;
+  int64_t word_ = 0;
 };
 
 }  // namespace qel::parser
