@@ -98,8 +98,9 @@ int64_t decimal_magnitude(std::string_view text) {
   const std::string_view exponent_part = text.substr(mantissa.size());
   int64_t exponent = 0;
   for (const char digit : exponent_part) {
-    if (is_decimal_digit(digit))
+    if (is_decimal_digit(digit)) {
       exponent = std::min((exponent * 10) + digit_value(digit), saturated);
+    }
   }
   const bool is_negative = exponent_part.find('-') != std::string_view::npos;
   return point - first_digit + (is_negative ? -exponent : exponent);

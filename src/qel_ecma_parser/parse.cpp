@@ -58,8 +58,9 @@ ParseResult parse_unambiguous(BumpArena& arena, std::string_view source, ParserO
 }  // namespace parser
 
 ParseResult parse(BumpArena& arena, std::string_view source, ParserOptions options) {
-  if (options.source_type_code == SourceType::Unambiguous)
+  if (options.source_type_code == SourceType::Unambiguous) {
     return parser::parse_unambiguous(arena, source, options);
+  }
   parser::Parser p(arena, source, options);
   return finish_parse(p, parse_program_body(p));
 }

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 #include <utility>
 #include <vector>
-#include <string_view>
 
 #include "qel_allocator/bump_arena.h"
 #include "qel_core/js/options.h"

@@ -68,8 +68,9 @@ std::optional<DecodedCodePoint> decode_numeric_escape(std::string_view text) {
   if (text.front() == 'x') {
     if (const auto value = parse_hex_digits(text, 1, 2)) return {{.value = *value, .length = 3}};
   } else if (text.front() == 'u') {
-    if (const auto escape = parse_unicode_escape(text, 1))
+    if (const auto escape = parse_unicode_escape(text, 1)) {
       return {{.value = escape->value, .length = 1 + escape->length}};
+    }
   }
   return std::nullopt;
 }

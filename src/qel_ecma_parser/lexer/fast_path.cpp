@@ -117,8 +117,9 @@ bool may_start_comment(TokenKind kind, const char* text) {
   const ByteFacts& first = facts_of(text[0]);
   if (first.byte_class == ByteClass::WordStart) return scan_word(lexer, start, text);
   if (first.byte_class == ByteClass::Punctuator) {
-    if (first.extended_by.has_any(facts_of(text[1]).extends))
+    if (first.extended_by.has_any(facts_of(text[1]).extends)) {
       return scan_operator(lexer, start, text);
+    }
     return accept(lexer, start, first.alone, start.offset + 1);
   }
   if (text[0] == '"' || text[0] == '\'') return scan_string(lexer, start, text[0]);

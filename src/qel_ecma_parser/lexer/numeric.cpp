@@ -106,8 +106,9 @@ LexErrorCode finish_integer(Lexer& lexer, uint32_t start, TokenKind kind) {
 }
 
 LexErrorCode finish_number(Lexer& lexer, uint32_t start, TokenKind kind) {
-  if (is_ascii_id_start(lexer.byte()) || lexer.byte() == '\\')
+  if (is_ascii_id_start(lexer.byte()) || lexer.byte() == '\\') {
     return LexErrorCode::IdentifierAfterNumber;
+  }
   return lexer.emit(kind, start);
 }
 

@@ -28,8 +28,9 @@ LexErrorCode scan_regex_body(Lexer& lexer) {
   bool in_class = false;
   bool is_escaped = false;
   while (!lexer.at_end()) {
-    if (line_terminator_length(lexer.source, lexer.position) != 0)
+    if (line_terminator_length(lexer.source, lexer.position) != 0) {
       return LexErrorCode::RegExpLineTerminator;
+    }
     const char byte = lexer.source[lexer.position++];
     if (std::exchange(is_escaped, false)) continue;
     if (byte == '/' && !in_class) return LexErrorCode::None;

@@ -76,8 +76,9 @@ LexErrorCode scan_token(Lexer& lexer, NameMode mode) {
 
   if (is_decimal_digit(first) || first == '.') return scan_number(lexer);
   if (first == '"' || first == '\'') return scan_string_slow(lexer);
-  if (first == '`')
+  if (first == '`') {
     return scan_template_chunk(lexer, start, NoSubstitutionTemplateToken, TemplateHeadToken);
+  }
   return scan_identifier_or_keyword(lexer, mode);
 }
 

@@ -64,11 +64,13 @@ LexErrorCode check_string_escape(Lexer& lexer, EscapeRules rules) {
 
   const uint8_t letter = lexer.byte();
   if (letter == 'u') {
-    if (!parse_unicode_escape(lexer.source, lexer.position + 1))
+    if (!parse_unicode_escape(lexer.source, lexer.position + 1)) {
       return LexErrorCode::InvalidUnicodeEscape;
+    }
   } else if (letter == 'x') {
-    if (!parse_hex_digits(lexer.source, lexer.position + 1, 2))
+    if (!parse_hex_digits(lexer.source, lexer.position + 1, 2)) {
       return LexErrorCode::InvalidHexEscape;
+    }
   } else if (is_decimal_digit(letter) && rules == EscapeRules::Template) {
     if (letter != '0' || is_decimal_digit(lexer.byte(1))) return LexErrorCode::InvalidOctalEscape;
   } else if (letter == '\r' && lexer.byte(1) == '\n') {

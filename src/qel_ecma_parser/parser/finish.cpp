@@ -35,8 +35,9 @@ void finish_diagnostics(Parser& p, bool is_complete) {
   }
   if (p.goal == SourceType::Module) {
     report_deferred_top_level_syntax(p);
-    for (const Span comment : p.lexer.legacy_comments)
+    for (const Span comment : p.lexer.legacy_comments) {
       p.report(comment, "Legacy comments cannot be used in module code");
+    }
   }
   if (!is_complete && p.diagnostic_list.empty()) p.report(p.token().span, "Invalid statement");
   sort_by_start(p.diagnostic_list);
@@ -47,8 +48,9 @@ void sort_by_start(std::vector<Diagnostic>& diagnostics) {
   if (diagnostics.size() < 2) return;
   std::vector<std::pair<uint32_t, size_t>> order;
   order.reserve(diagnostics.size());
-  for (const Diagnostic& diagnostic : diagnostics)
+  for (const Diagnostic& diagnostic : diagnostics) {
     order.emplace_back(diagnostic.span.start, order.size());
+  }
   std::ranges::sort(order);
 
   std::vector<Diagnostic> sorted;

@@ -34,8 +34,9 @@ void reserve_for_source(Parser& p) {
   const size_t nodes = estimate_node_count(length);
   p.ast.nodes.reserve_nodes(nodes + (nodes / 2));
   p.ast.extra_data.reserve(2 * nodes / 3);
-  if (p.lexer.collect_comments && length >= 2 * mebibyte)
+  if (p.lexer.collect_comments && length >= 2 * mebibyte) {
     p.lexer.comment_list.reserve(length / 256);
+  }
 
   constexpr size_t scratch_capacity = 64;
   p.list_scratch.reserve(scratch_capacity);

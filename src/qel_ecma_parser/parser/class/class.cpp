@@ -37,8 +37,9 @@ Parsed<NodeId> parse_class(Parser& p, ClassFlags flags, uint32_t start, ExtraRan
 
   ClassRecord record{.decorators = decorators};
   if (QEL_TRY(p.eat(ExtendsKeyword))) QEL_TRY(parse_super_class(p, record));
-  if (p.is_typescript && QEL_TRY(p.eat(ImplementsKeyword)))
+  if (p.is_typescript && QEL_TRY(p.eat(ImplementsKeyword))) {
     record.implements = QEL_TRY(parse_heritage_list(p, HeritageKind::Implements));
+  }
   record.body = QEL_TRY(parse_class_body(p));
 
   return p.finish(start, Class{.id = id,
@@ -81,8 +82,9 @@ Parsed<OptionalNodeId> parse_class_name(Parser& p, ClassFlags flags) {
   const bool at_clause =
       p.at(ExtendsKeyword) || (p.at_ts(ImplementsKeyword) && QEL_TRY(peek(p)).has(WordClass));
   if (p.token().has(WordClass) && !at_clause) return QEL_TRY(parse_binding_identifier(p));
-  if (!flags.is_expression && !flags.is_default_export)
+  if (!flags.is_expression && !flags.is_default_export) {
     p.report(p.token().span, "Class declaration requires a name");
+  }
   return no_node;
 }
 

@@ -45,8 +45,9 @@ Parsed<NodeId> parse_class_element(Parser& p) {
   MemberHead head;
   head.start = p.token_start();
   if (p.at(AtToken)) head.decorators = QEL_TRY(parse_decorator_list(p));
-  if (QEL_TRY(parse_member_modifiers(p, head)) == AfterModifiers::StaticBlock)
+  if (QEL_TRY(parse_member_modifiers(p, head)) == AfterModifiers::StaticBlock) {
     return parse_static_block(p, head);
+  }
   head.is_generator = QEL_TRY(p.eat(StarToken));
 
   if (p.at_ts(LBracketToken) && is_index_signature_start(p)) {
@@ -74,9 +75,10 @@ namespace {
 
 // static { Statement* }
 Parsed<NodeId> parse_static_block(Parser& p, const MemberHead& head) {
-  if (!head.decorators.empty())
+  if (!head.decorators.empty()) {
     p.report(p.ast.span(p.ast.list(head.decorators).front()),
              "Decorators cannot be applied to static blocks");
+  }
   const uint32_t keyword = p.token_start();
   QEL_TRY(p.advance());
   QEL_TRY(p.expect(LBraceToken, "Expected '{' to start static block"));
@@ -89,8 +91,9 @@ Parsed<NodeId> parse_static_block(Parser& p, const MemberHead& head) {
   const ExtraRange body = p.finish_scratch_list(statements);
   QEL_TRY(p.expect(RBraceToken, "Expected '}' to close static block"));
 
-  if (head.modifier_seen)
+  if (head.modifier_seen) {
     p.report({.start = head.start, .end = keyword}, "Static blocks cannot have modifiers");
+  }
   return p.finish(head.modifier_seen ? head.start : keyword, StaticBlock{.body = body});
 }
 
@@ -120,8 +123,9 @@ Parsed<NodeId> parse_field(Parser& p, const MemberHead& head) {
         "Expected '(' for getter/setter definition",
         "Getters and setters require parentheses. Use 'get prop() {}' or 'set prop(value) {}' syntax.");
   }
-  if (is_named_constructor(p, head))
+  if (is_named_constructor(p, head)) {
     p.report(p.ast.span(head.key), "Classes may not have a field named 'constructor'");
+  }
 
   PropertyRecord record{.decorators = head.decorators, .key = head.key};
   if (p.at_ts(ColonToken)) record.type_annotation = QEL_TRY(parse_type_annotation(p));
@@ -173,11 +177,13 @@ Parsed<NodeId> parse_method(Parser& p, MemberHead& head) {
 
 void check_method_modifiers(Parser& p, const MemberHead& head) {
   const Span key = p.ast.span(head.key);
-  if (head.is_definite)
+  if (head.is_definite) {
     p.report(key, "Method cannot have a definite assignment assertion",
              "Remove the '!' or declare a property instead.");
-  if (head.is_async && head.kind == MethodKind::Constructor)
+  }
+  if (head.is_async && head.kind == MethodKind::Constructor) {
     p.report(key, "Constructor cannot be async");
+  }
   if (!head.is_generator) return;
   if (head.kind == MethodKind::Constructor) p.report(key, "Constructor cannot be a generator");
   if (head.kind == MethodKind::Get) p.report(key, "Getter cannot be a generator");

@@ -18,9 +18,10 @@ Parsed<ExtraRange> parse_array_literal(Parser& p) {
   const ContextScope inside(p, inside_brackets);
   ScratchList elements(p.list_scratch);
   while (!p.at(RBracketToken)) {
-    if (p.at(EndOfFileToken))
+    if (p.at(EndOfFileToken)) {
       return report_unterminated(p, bracket, "Unterminated array",
                                  "Add a closing ']' to complete the array.");
+    }
     if (QEL_TRY(p.eat(CommaToken))) {
       elements.push(no_node);
       continue;
@@ -41,8 +42,9 @@ Parsed<ExtraRange> parse_array_literal(Parser& p) {
 Parsed<> consume_item_comma(Parser& p, NodeId item, TokenKind closing_bracket) {
   const Span comma = p.token().span;
   QEL_TRY(p.advance());
-  if (p.at(closing_bracket) && p.ast.is<SpreadElement>(item))
+  if (p.at(closing_bracket) && p.ast.is<SpreadElement>(item)) {
     p.cover.add_trailing_comma(item, comma);
+  }
   return success;
 }
 

@@ -93,8 +93,9 @@ bool is_followed_by_operand(Parser& p) {
   if (!peeked.is_ok()) return false;
   const Token next = peeked.value();
   if (next.has(NewlineBefore) || next.has(InfixOperator) ||
-      next.is(AsKeyword, SatisfiesKeyword, OfKeyword))
+      next.is(AsKeyword, SatisfiesKeyword, OfKeyword)) {
     return false;
+  }
   return next.has(WordClass | NumericBit) || next.is(QuotedStringToken);
 }
 

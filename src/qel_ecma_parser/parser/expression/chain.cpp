@@ -196,8 +196,9 @@ Parsed<> parse_tagged_template(Parser& p, Chain& chain, Link link) {
 
 // ?.
 Parsed<> open_optional_link(Parser& p, Chain& chain) {
-  if (chain.mode == ChainMode::New)
+  if (chain.mode == ChainMode::New) {
     p.report(p.token().span, "Optional chaining is not allowed in new expression");
+  }
   chain.optional_seen = true;
   return p.advance();
 }
@@ -207,8 +208,9 @@ Parsed<> parse_optional_chain(Parser& p, Chain& chain) {
   Link link{.is_optional = true};
   if (at_member_name(p)) return parse_named_member(p, chain, link);
   if (p.at(LBracketToken)) return parse_computed_member(p, chain, link);
-  if (p.at_ts(LtToken, LtLtToken))
+  if (p.at_ts(LtToken, LtLtToken)) {
     link.type_arguments = QEL_TRY(try_parse_optional_call_type_arguments(p));
+  }
   if (p.at(LParenToken)) return parse_call(p, chain, link);
   if (at_template(p)) return parse_tagged_template(p, chain, link);
   return p.report_expected(

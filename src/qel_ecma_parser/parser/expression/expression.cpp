@@ -36,8 +36,9 @@ Parsed<NodeId> parse_cover_expression(Parser& p) {
 
 Parsed<NodeId> parse_cover_operand(Parser& p) {
   // A binding in a signature type is never an `await` or `yield` expression.
-  if (p.context.has(InParameters) && at_await_or_yield_operator(p))
+  if (p.context.has(InParameters) && at_await_or_yield_operator(p)) {
     return parse_identifier_reference(p);
+  }
   return parse_operand(p, Precedence::Assignment);
 }
 
@@ -63,8 +64,9 @@ Parsed<NodeId> parse_operators(Parser& p, NodeId left, Precedence min_precedence
 Precedence operator_precedence(const Parser& p) {
   const Token& token = p.token();
   if (token.has(NewlineBefore)) {
-    if (token.is(PlusPlusToken, MinusMinusToken, AsKeyword, SatisfiesKeyword, BangToken))
+    if (token.is(PlusPlusToken, MinusMinusToken, AsKeyword, SatisfiesKeyword, BangToken)) {
       return Precedence::None;
+    }
     if (token.is(InKeyword, InstanceofKeyword) && token.has(HasEscape)) return Precedence::None;
   }
   if (token.is(BangToken)) return p.is_typescript ? Precedence::Call : Precedence::None;

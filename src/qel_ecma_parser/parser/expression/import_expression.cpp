@@ -29,8 +29,9 @@ Parsed<NodeId> parse_import_expression(Parser& p) {
   const uint32_t start = p.token_start();
   const NodeId keyword = QEL_TRY(parse_meta_keyword(p));
   if (p.at(LParenToken)) return parse_import_call(p, start, {});
-  if (!QEL_TRY(p.eat(DotToken)))
+  if (!QEL_TRY(p.eat(DotToken))) {
     return p.report(p.token().span, "'import' keyword is not allowed here");
+  }
 
   if (const auto form = call_form_at(p)) {
     const Token word = p.token();
@@ -43,9 +44,10 @@ Parsed<NodeId> parse_import_expression(Parser& p) {
 
   if (is_spelled(p, "meta")) {
     note_module_syntax(p);
-    if (p.goal != SourceType::Module)
+    if (p.goal != SourceType::Module) {
       report_deferred(p, {.start = start, .end = p.token().span.end},
                       "'import.meta' is only valid in module code");
+    }
   } else {
     p.report(p.token().span,
              "Expected 'import.meta', 'import.source()', 'import.defer()', or 'import.sync()'");

@@ -28,8 +28,9 @@ StringRef intern_cooked(Parser& p, Span body) {
 
 Parsed<NodeId> parse_numeric_literal(Parser& p) {
   const Span span = p.token().span;
-  if (p.at(BigIntNumberToken))
+  if (p.at(BigIntNumberToken)) {
     return p.parse_leaf(BigIntLiteral{.value = {.start = span.start, .end = span.end - 1}});
+  }
   return p.parse_leaf(
       NumericLiteral{.value = numeric_value(p.token().kind(), p.ast.source_text(span)),
                      .raw = StringRef::to_source(span)});

@@ -35,9 +35,10 @@ Parsed<NodeId> parse_new_expression(Parser& p) {
   }
 
   ExtraRange arguments;
-  if (p.at(LParenToken))
+  if (p.at(LParenToken)) {
     arguments = QEL_TRY(parse_arguments(p, "Expected ')' after constructor arguments",
                                         "Constructor calls must end with ')'."));
+  }
   return p.finish(
       start,
       NewExpression{.arguments = arguments, .callee = callee, .type_arguments = type_arguments});

@@ -38,9 +38,10 @@ Parsed<ExtraRange> parse_object_members(Parser& p) {
   const ContextScope inside(p, inside_brackets);
   ScratchList members(p.list_scratch);
   while (!p.at(RBraceToken)) {
-    if (p.at(EndOfFileToken))
+    if (p.at(EndOfFileToken)) {
       return report_unterminated(p, brace, "Unterminated object",
                                  "Add a closing '}' to complete the object.");
+    }
     const NodeId member =
         QEL_TRY(p.at(DotDotDotToken) ? parse_spread_element(p, parse_cover_expression)
                                      : parse_object_property(p));
@@ -61,10 +62,12 @@ Parsed<NodeId> parse_object_property(Parser& p) {
   const Token first = p.token();
   MemberHead head;
   QEL_TRY(parse_member_head(p, head));
-  if (p.at(LParenToken) || p.at_ts(LtToken, LtLtToken))
+  if (p.at(LParenToken) || p.at_ts(LtToken, LtLtToken)) {
     return parse_object_method(p, first.span.start, head);
-  if (head.kind != MethodKind::Method || head.function.is_async || head.function.is_generator)
+  }
+  if (head.kind != MethodKind::Method || head.function.is_async || head.function.is_generator) {
     return report_missing_method_parameters(p);
+  }
   if (!QEL_TRY(p.eat(ColonToken))) return parse_shorthand(p, first, head.key);
 
   const NodeId value = QEL_TRY(parse_cover_expression(p));
@@ -86,8 +89,9 @@ Parsed<> parse_member_head(Parser& p, MemberHead& head) {
     }
     check_keyword_spelling(p, word);
     head.function.is_async = word.is(AsyncKeyword);
-    if (!head.function.is_async)
+    if (!head.function.is_async) {
       head.kind = word.is(GetKeyword) ? MethodKind::Get : MethodKind::Set;
+    }
   }
   if (head.kind == MethodKind::Method) head.function.is_generator = QEL_TRY(p.eat(StarToken));
   head.is_computed = p.at(LBracketToken);

@@ -34,8 +34,9 @@ Parsed<NodeId> parse_operator_tail(Parser& p, NodeId left) {
     case MinusMinusToken: return parse_postfix_update(p, left);
     case BangToken: return parse_call_member_chain(p, left);
     case ArrowToken:
-      if (!p.ast.is<IdentifierReference>(left))
+      if (!p.ast.is<IdentifierReference>(left)) {
         return p.report(p.ast.span(left), "Unexpected '=>'");
+      }
       return parse_single_param_arrow(p, left, p.ast.span(left).start, {});
     default:
       if (p.at_ts(AsKeyword, SatisfiesKeyword)) return parse_assertion_tail(p, left);
@@ -49,8 +50,9 @@ Parsed<NodeId> parse_operator_tail(Parser& p, NodeId left) {
 Parsed<NodeId> parse_sequence_expression(Parser& p, NodeId first) {
   ScratchList expressions(p.list_scratch);
   expressions.push(first);
-  while (QEL_TRY(p.eat(CommaToken)))
+  while (QEL_TRY(p.eat(CommaToken))) {
     expressions.push(QEL_TRY(parse_expression_with_precedence(p, Precedence::SequenceElement)));
+  }
   return p.finish(p.ast.span(first).start,
                   SequenceExpression{.expressions = p.finish_scratch_list(expressions)});
 }

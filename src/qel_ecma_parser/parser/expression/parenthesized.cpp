@@ -57,14 +57,17 @@ Parsed<> parse_parenthesized_contents(Parser& p, ParenthesizedContents& contents
 Parsed<NodeId> finish_parenthesized_expression(Parser& p, const ParenthesizedContents& contents) {
   pop_cover_names(p, contents.cover_depth);
   const auto elements = p.ast.list(contents.elements);
-  if (elements.empty())
+  if (elements.empty()) {
     return p.report(contents.span, "Empty parentheses are only valid as arrow function parameters");
-  if (contents.trailing_comma)
+  }
+  if (contents.trailing_comma) {
     p.report(contents.span, "Trailing comma is not allowed in parenthesized expression");
+  }
   for (const NodeId element : elements) {
-    if (p.ast.is<SpreadElement>(element))
+    if (p.ast.is<SpreadElement>(element)) {
       return p.report(p.ast.span(element),
                       "Rest element is not allowed in parenthesized expression");
+    }
   }
   const NodeId inner = elements.size() == 1 ? elements.front() : push_sequence(p, elements);
   return p.ast.push(contents.span, ParenthesizedExpression{.expression = inner});

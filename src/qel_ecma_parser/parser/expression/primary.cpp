@@ -79,8 +79,9 @@ Parsed<NodeId> parse_class_expression(Parser& p) {
 
 Parsed<NodeId> parse_super(Parser& p) {
   const NodeId super = QEL_TRY(p.parse_leaf(Super{}));
-  if (!p.at(LParenToken, LBracketToken, DotToken))
+  if (!p.at(LParenToken, LBracketToken, DotToken)) {
     p.report(p.token().span, "'super' must be followed by a call or property access");
+  }
   return super;
 }
 
@@ -98,9 +99,10 @@ Parsed<NodeId> parse_private_operand(Parser& p, Precedence min_precedence) {
 // TypeScript takes JSX as a unary expression, so in TSX it only gets here when misplaced.
 Parsed<NodeId> parse_jsx_primary(Parser& p) {
   const NodeId element = QEL_TRY(parse_jsx(p));
-  if (p.is_typescript)
+  if (p.is_typescript) {
     p.report(p.ast.span(element),
              "JSX expressions must be parenthesized in this position in TypeScript");
+  }
   return element;
 }
 

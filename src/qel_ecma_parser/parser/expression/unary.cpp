@@ -91,8 +91,9 @@ Parsed<NodeId> to_update_target(Parser& p, NodeId operand) {
 // A generic arrow function; otherwise JSX in a language that has it, or else a type assertion.
 Parsed<NodeId> parse_angle_bracket_operand(Parser& p, Precedence min_precedence) {
   if (allows_arrow(min_precedence)) {
-    if (const OptionalNodeId arrow = QEL_TRY(try_parse_generic_arrow(p, p.token_start(), {})))
+    if (const OptionalNodeId arrow = QEL_TRY(try_parse_generic_arrow(p, p.token_start(), {}))) {
       return *arrow;
+    }
   }
   return has_jsx(p.ast.lang_code) ? parse_jsx(p) : parse_type_assertion(p);
 }

@@ -77,8 +77,9 @@ Parsed<NodeId> parse_arrow_function(Parser& p, Precedence min_precedence, const 
 
   if (may_be_arrow && p.at(ArrowToken)) return parse_arrow_tail(p, QEL_TRY(to_signature(p, head)));
   if (may_be_arrow && p.at_ts(ColonToken)) {
-    if (const OptionalNodeId arrow = QEL_TRY(try_parse_arrow_with_return_type(p, head)))
+    if (const OptionalNodeId arrow = QEL_TRY(try_parse_arrow_with_return_type(p, head))) {
       return *arrow;
+    }
   }
 
   if (!head.information.empty()) return p.report_expected("Expected '=>' in arrow function");
@@ -131,8 +132,9 @@ Parsed<ArrowSignature> to_signature(Parser& p, const ParenthesizedHead& head) {
 
 // The `:` may just as well belong to a conditional or a `case`.
 Parsed<OptionalNodeId> try_parse_arrow_with_return_type(Parser& p, const ParenthesizedHead& head) {
-  if (!p.context.has(ArrowReturnTypeAllowed) && p.immediate_error_count != head.errors_before)
+  if (!p.context.has(ArrowReturnTypeAllowed) && p.immediate_error_count != head.errors_before) {
     return no_node;
+  }
 
   return attempt(p, p.memos.arrow_memo, speculation_for(head.async != nullptr),
                  [&]() -> Parsed<NodeId> {
@@ -149,8 +151,9 @@ Parsed<bool> may_start_generic_arrow(Parser& p) {
   if (!name.has(WordClass) || name.is(InKeyword)) return false;
   if (name.has(HasEscape) || name.is(ConstKeyword, OutKeyword)) return true;
   const Token next = QEL_TRY(ahead.next());
-  if (!next.is(GtToken))
+  if (!next.is(GtToken)) {
     return next.is(CommaToken, EqToken, ExtendsKeyword) || is_greater_than_token(next);
+  }
 
   // Taken for tokens, the text of each of many `<a>/*</a>` would run to the end of the source.
   const size_t horizon =
@@ -177,8 +180,9 @@ Parsed<ArrowSignature> parse_generic_signature(Parser& p, uint32_t start, bool i
 Parsed<NodeId> parse_tried_arrow_tail(Parser& p, const ArrowSignature& signature,
                                       uint32_t errors_before) {
   if (!p.at(ArrowToken)) return failure;
-  if (!signature.return_type || p.context.has(ArrowReturnTypeAllowed))
+  if (!signature.return_type || p.context.has(ArrowReturnTypeAllowed)) {
     return parse_arrow_tail(p, signature);
+  }
 
   if (p.immediate_error_count != errors_before) return failure;
   const NodeId arrow = QEL_TRY(parse_arrow_tail(p, signature));
@@ -188,8 +192,9 @@ Parsed<NodeId> parse_tried_arrow_tail(Parser& p, const ArrowSignature& signature
 
 // => (FunctionBody | AssignmentExpression)
 Parsed<NodeId> parse_arrow_tail(Parser& p, const ArrowSignature& signature) {
-  if (p.token().has(NewlineBefore))
+  if (p.token().has(NewlineBefore)) {
     p.report(p.token().span, "A line terminator is not allowed before '=>'");
+  }
   QEL_TRY(p.advance());
 
   // An arrow has no `new.target` of its own, so that much of the enclosing context stays.

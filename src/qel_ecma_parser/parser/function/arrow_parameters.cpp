@@ -93,8 +93,9 @@ Parsed<NodeId> to_rest_parameter(Parser& p, const ParameterInformation& paramete
     QEL_TRY(check_parameter_target(p, argument));
   }
   const Span span{.start = p.ast.span(spread).start, .end = parameter.end};
-  if (parameter.tail.is_optional || parameter.tail.initializer)
+  if (parameter.tail.is_optional || parameter.tail.initializer) {
     p.report(span, "A rest parameter cannot be optional or have an initializer");
+  }
   return p.ast.push(span, FormalParameterRest{.argument = argument,
                                               .type_annotation = parameter.tail.type_annotation});
 }

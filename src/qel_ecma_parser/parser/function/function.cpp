@@ -36,14 +36,16 @@ Parsed<NodeId> parse_function(Parser& p, FunctionFlags flags, uint32_t start) {
 
   const OptionalNodeId body =
       flags.is_expression ? QEL_TRY(parse_function_body(p)) : QEL_TRY(parse_declaration_body(p));
-  if (!flags.is_expression && p.context.has_any(SubStatement))
+  if (!flags.is_expression && p.context.has_any(SubStatement)) {
     check_placement(p, kind, start, signature.record.parameters);
+  }
   return finish_function(p, start, flags, kind, id, signature, body);
 }
 
 Parsed<NodeId> parse_async_statement(Parser& p) {
-  if (!QEL_TRY(peek(p)).is_on_same_line(FunctionKeyword))
+  if (!QEL_TRY(peek(p)).is_on_same_line(FunctionKeyword)) {
     return parse_expression_or_labeled_statement(p);
+  }
   return parse_async_function(p, {});
 }
 
@@ -103,16 +105,18 @@ Parsed<OptionalNodeId> parse_declaration_body(Parser& p) {
     QEL_TRY(end_statement(p));
     return no_node;
   }
-  if (p.context.has(Ambient))
+  if (p.context.has(Ambient)) {
     p.report(p.token().span, "An implementation cannot be declared in ambient contexts");
+  }
   return QEL_TRY(parse_function_body(p));
 }
 
 // A plain function may be legal as the body of an `if` or a label: the semantic pass decides.
 void check_placement(Parser& p, FunctionKind kind, uint32_t start, NodeId parameters) {
-  if (kind.is_async)
+  if (kind.is_async) {
     p.report(p.span_from(start),
              "Async functions can only be declared at the top level or inside a block");
+  }
   if (kind.is_generator) {
     p.report({.start = start, .end = p.ast.span(parameters).end},
              "Generators can only be declared at the top level or inside a block");

@@ -122,8 +122,9 @@ Parsed<NodeId> parse_parameter(Parser& p, ListRules rules, uint32_t start, Extra
   const bool has_modifiers = binding_start != modifiers_start;
   const ParameterBinding binding = QEL_TRY(parse_parameter_binding(p, rules));
   const ParameterTail tail = QEL_TRY(parse_parameter_tail(p, binding.default_value));
-  if (!has_modifiers)
+  if (!has_modifiers) {
     return push_formal_parameter(p, p.span_from(start), binding.target, tail, decorators);
+  }
 
   property.parameter = push_formal_parameter(p, p.span_from(binding_start), binding.target, tail);
   return p.finish(start, property);
@@ -178,10 +179,12 @@ Parsed<NodeId> parse_rest_parameter(Parser& p, ListRules rules, uint32_t start,
   const NodeId id = p.finish(start, rest);
 
   if (!QEL_TRY(p.eat(CommaToken))) return id;
-  if (!p.at(RParenToken))
+  if (!p.at(RParenToken)) {
     return p.report(p.span_from(start), "Rest parameter must be the last parameter");
-  if (!p.context.has(Ambient))
+  }
+  if (!p.context.has(Ambient)) {
     p.report(p.span_from(start), "A rest parameter cannot have a trailing comma");
+  }
   return id;
 }
 

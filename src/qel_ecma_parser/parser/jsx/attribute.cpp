@@ -18,8 +18,9 @@ Parsed<NodeId> parse_attribute_value(Parser& p);
 
 Parsed<ExtraRange> parse_jsx_attributes(Parser& p) {
   ScratchList attributes(p.list_scratch);
-  while (p.at(JsxNameToken, LBraceToken))
+  while (p.at(JsxNameToken, LBraceToken)) {
     attributes.push(QEL_TRY(p.at(LBraceToken) ? parse_spread_attribute(p) : parse_attribute(p)));
+  }
   return p.finish_scratch_list(attributes);
 }
 

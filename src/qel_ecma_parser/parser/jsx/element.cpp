@@ -112,8 +112,9 @@ Parsed<Children> parse_jsx_children(Parser& p) {
     } else {
       const bool is_tag = p.at(LtToken);
       if (is_tag) QEL_TRY(advance_in_tag(p));
-      if (!is_tag || p.at(SlashToken))
+      if (!is_tag || p.at(SlashToken)) {
         return Children{.list = p.finish_scratch_list(children), .closing_start = token.start};
+      }
       children.push(QEL_TRY(parse_after_opening_angle(p, token.start, JsxMode::ChildOfElement)));
     }
   }
@@ -123,8 +124,9 @@ Parsed<Children> parse_jsx_children(Parser& p) {
 Parsed<NodeId> parse_child_in_braces(Parser& p) {
   const uint32_t start = p.token_start();
   QEL_TRY(p.advance());
-  if (!QEL_TRY(p.eat(DotDotDotToken)))
+  if (!QEL_TRY(p.eat(DotDotDotToken))) {
     return parse_expression_container(p, start, JsxMode::ChildOfElement);
+  }
   const NodeId expression = QEL_TRY(parse_assignment_expression(p));
   QEL_TRY(p.require(RBraceToken, "Expected '}' to close JSX spread",
                     "Add '}' to close the expression"));

@@ -44,8 +44,9 @@ Parsed<NodeId> parse_jsx_attribute_name(Parser& p) {
 }
 
 void check_closing_name(Parser& p, NodeId opening, NodeId closing) {
-  if (!names_match(p.ast, opening, closing))
+  if (!names_match(p.ast, opening, closing)) {
     report_mismatch(p, p.ast.span(opening), p.ast.span(closing));
+  }
 }
 
 namespace {

@@ -48,8 +48,9 @@ Parsed<NodeId> parse_export_declaration(Parser& p) {
     QEL_TRY(p.advance());
   }
   const NodeId statement = QEL_TRY(parse_exported_item(p, start));
-  if (const OptionalNodeId declaration = exported_declaration(p.ast, statement))
+  if (const OptionalNodeId declaration = exported_declaration(p.ast, statement)) {
     p.ast.nodes.set_start(*declaration, repeated);
+  }
   return statement;
 }
 
@@ -75,11 +76,13 @@ Parsed<NodeId> parse_exported_item(Parser& p, uint32_t start) {
                     ExportDefaultDeclaration{.declaration = QEL_TRY(parse_default_export(p))});
   }
 
-  if (QEL_TRY(is_ts_declaration_start(p)))
+  if (QEL_TRY(is_ts_declaration_start(p))) {
     return export_ts_declaration(p, start, QEL_TRY(parse_ts_declaration(p)));
+  }
   if (p.at_ts(StaticKeyword, PublicKeyword, PrivateKeyword) &&
-      QEL_TRY(peek(p)).is_on_same_line(ImportKeyword))
+      QEL_TRY(peek(p)).is_on_same_line(ImportKeyword)) {
     QEL_TRY(p.advance());
+  }
   if (p.at_ts(ImportKeyword)) return parse_export_import(p, start);
   return push_export_named_declaration(p, start,
                                        {.declaration = QEL_TRY(parse_exported_declaration(p))});
@@ -113,8 +116,9 @@ Parsed<NodeId> parse_default_export(Parser& p) {
     return parse_class(p, {.is_default_export = true}, start, decorators);
   }
   if (p.at(FunctionKeyword)) return parse_function(p, {.is_default_export = true}, start);
-  if (p.at(AsyncKeyword) && QEL_TRY(peek(p)).is_on_same_line(FunctionKeyword))
+  if (p.at(AsyncKeyword) && QEL_TRY(peek(p)).is_on_same_line(FunctionKeyword)) {
     return parse_async_function(p, {.is_default_export = true});
+  }
   if (p.at_ts(InterfaceKeyword)) return parse_interface_declaration(p, {.start = start});
 
   const NodeId expression = QEL_TRY(parse_assignment_expression(p));
@@ -131,8 +135,9 @@ Parsed<NodeId> parse_export_decorators(Parser& p, uint32_t start, ClassFlags fla
   while (p.at(AtToken)) {
     const uint32_t list_start = p.token_start();
     const ExtraRange list = QEL_TRY(parse_decorator_list(p));
-    if (!before_export.empty())
+    if (!before_export.empty()) {
       p.report(p.span_from(list_start), "Decorators cannot appear both before and after export");
+    }
     decorators = join_lists(p, decorators, list);
     if (!flags.is_default_export && QEL_TRY(p.eat(DefaultKeyword))) {
       p.report(p.span_from(list_start), "Decorators must follow the default keyword");
@@ -140,8 +145,9 @@ Parsed<NodeId> parse_export_decorators(Parser& p, uint32_t start, ClassFlags fla
     }
   }
   const NodeId declaration = QEL_TRY(parse_class(p, flags, class_start, decorators));
-  if (flags.is_default_export)
+  if (flags.is_default_export) {
     return p.finish(start, ExportDefaultDeclaration{.declaration = declaration});
+  }
   return push_export_named_declaration(p, start, {.declaration = declaration});
 }
 
@@ -173,8 +179,9 @@ Parsed<NodeId> parse_export_assignment(Parser& p, uint32_t start) {
 // import A = B.C ;
 Parsed<NodeId> parse_export_import(Parser& p, uint32_t start) {
   const NodeId declaration = QEL_TRY(parse_import_declaration(p));
-  if (p.ast.is<TsImportEqualsDeclaration>(declaration))
+  if (p.ast.is<TsImportEqualsDeclaration>(declaration)) {
     return push_export_named_declaration(p, start, {.declaration = declaration});
+  }
   p.report(p.ast.span(declaration), "expected an import-equals declaration after 'export'");
   p.ast.nodes.set_start(declaration, start);
   return declaration;

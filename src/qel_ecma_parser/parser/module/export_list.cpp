@@ -62,8 +62,9 @@ Parsed<NodeId> parse_export_named(Parser& p, uint32_t start, ExportNamedDeclarat
     statement.module_specifier = QEL_TRY(parse_module_string(p));
     record.attributes = QEL_TRY(parse_import_attributes(p));
   } else {
-    for (const OptionalNodeId name : pending_export_names.items())
+    for (const OptionalNodeId name : pending_export_names.items()) {
       report_impossible_local(p, *name);
+    }
   }
   QEL_TRY(end_statement(p));
   statement.record = p.ast.push_record(record);

@@ -63,16 +63,18 @@ Parsed<ImportPrefix> find_prefix(Parser& p) {
   const TokenKind word = p.token().kind();
   Lookahead ahead(p);
   const Token next = QEL_TRY(ahead.next());
-  if (word == DeferKeyword)
+  if (word == DeferKeyword) {
     return ImportPrefix{.phase = next.is(StarToken) ? ImportPhase::DeferPhase : ImportPhase::None};
+  }
 
   bool binding_follows = next.has(WordClass);
   if (next.is(FromKeyword)) {
     const Token third = QEL_TRY(ahead.next());
     binding_follows = third.is(FromKeyword) || (word == TypeKeyword && third.is(EqToken));
   }
-  if (word == TypeKeyword)
+  if (word == TypeKeyword) {
     return ImportPrefix{.is_type_only = binding_follows || next.is(StarToken, LBraceToken)};
+  }
   return ImportPrefix{.phase = binding_follows ? ImportPhase::SourcePhase : ImportPhase::None};
 }
 
@@ -121,8 +123,9 @@ Parsed<NodeId> parse_import_specifier(Parser& p) {
   const ModuleSpecifier specifier = QEL_TRY(parse_module_specifier(p));
   const Token& binding = specifier.alias_token;
   if (binding.is(QuotedStringToken)) {
-    if (specifier.alias != specifier.name)
+    if (specifier.alias != specifier.name) {
       return p.report(binding.span, "Import local binding must be an identifier");
+    }
     return p.report(binding.span, "String literal imports require an 'as' clause",
                     "Use: import { \"name\" as localName } from 'module'");
   }

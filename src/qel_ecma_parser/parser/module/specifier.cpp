@@ -40,8 +40,9 @@ Parsed<NodeId> parse_module_export_name(Parser& p) {
   if (p.token().has(WordClass)) return parse_word<IdentifierName>(p);
   QEL_TRY(p.require(QuotedStringToken, "Expected identifier or string literal"));
   const NodeId name = QEL_TRY(parse_string_literal(p));
-  if (has_lone_surrogate(p.ast.node_name_text(name)))
+  if (has_lone_surrogate(p.ast.node_name_text(name))) {
     p.report(p.ast.span(name), "An export name cannot include a unicode lone surrogate");
+  }
   return name;
 }
 
@@ -55,27 +56,32 @@ Parsed<NodeId> parse_module_string(Parser& p) {
 Parsed<ExtraRange> parse_import_attributes(Parser& p) {
   if (!p.at(WithKeyword) && !p.token().is_on_same_line(AssertKeyword)) return ExtraRange{};
   QEL_TRY(p.advance());
-  if (!QEL_TRY(p.eat(LBraceToken)))
+  if (!QEL_TRY(p.eat(LBraceToken))) {
     return without_attributes(p.report_expected("Expected '{' after 'with' in import attributes"));
+  }
 
   ScratchList attributes(p.list_scratch);
   while (!p.at(RBraceToken, EndOfFileToken)) {
     const uint32_t start = p.token_start();
-    if (!starts_export_name(p.token()))
+    if (!starts_export_name(p.token())) {
       return without_attributes(
           p.report_expected("Expected identifier or string literal for attribute key"));
+    }
     const NodeId key = QEL_TRY(parse_literal_key(p));
-    if (!QEL_TRY(p.eat(ColonToken)))
+    if (!QEL_TRY(p.eat(ColonToken))) {
       return without_attributes(p.report_expected("Expected ':' in import attribute"));
-    if (!p.at(QuotedStringToken))
+    }
+    if (!p.at(QuotedStringToken)) {
       return without_attributes(
           p.report(p.token().span, "Import attribute value must be a string literal"));
+    }
     const NodeId value = QEL_TRY(parse_string_literal(p));
     attributes.push(p.finish(start, ImportAttribute{.key = key, .value = value}));
     if (!QEL_TRY(p.eat(CommaToken))) break;
   }
-  if (!QEL_TRY(p.eat(RBraceToken)))
+  if (!QEL_TRY(p.eat(RBraceToken))) {
     return without_attributes(p.report_expected("Expected '}' to close import attributes"));
+  }
   return p.finish_scratch_list(attributes);
 }
 

@@ -7,14 +7,17 @@
 namespace qel::parser {
 
 Parsed<NodeId> to_assignment_target(Parser& p, NodeId expression) {
-  if (p.ast.is<ArrayExpression, ObjectExpression>(expression))
+  if (p.ast.is<ArrayExpression, ObjectExpression>(expression)) {
     return to_pattern_element(p, expression, PatternMode::Assignment);
-  if (!p.ast.is<ParenthesizedExpression>(expression))
+  }
+  if (!p.ast.is<ParenthesizedExpression>(expression)) {
     return check_simple_assignment_target(p, expression);
+  }
 
   const NodeId inner = skip_parentheses(p.ast, expression);
-  if (p.ast.is<ArrayExpression, ObjectExpression>(inner))
+  if (p.ast.is<ArrayExpression, ObjectExpression>(inner)) {
     return report_parenthesized_pattern(p, inner);
+  }
   p.cover.add_parenthesized_target(QEL_TRY(check_simple_assignment_target(p, inner)));
   return inner;
 }
@@ -49,8 +52,9 @@ bool is_simple_assignment_target(const Ast& ast, NodeId expression) {
 }
 
 NodeId skip_parentheses(const Ast& ast, NodeId expression) {
-  while (const auto parenthesized = ast.get_if<ParenthesizedExpression>(expression))
+  while (const auto parenthesized = ast.get_if<ParenthesizedExpression>(expression)) {
     expression = parenthesized->expression;
+  }
   return expression;
 }
 

@@ -91,8 +91,9 @@ Parsed<NodeId> to_object_pattern(Parser& p, ExtraRange literal, Span span, Patte
       rest = QEL_TRY(to_object_rest(p, member, mode));
       break;
     }
-    if (const OptionalNodeId property = QEL_TRY(to_binding_property(p, member, mode)))
+    if (const OptionalNodeId property = QEL_TRY(to_binding_property(p, member, mode))) {
       properties.push(property);
+    }
   }
   return p.ast.push(span,
                     ObjectPattern{.properties = p.finish_scratch_list(properties), .rest = rest});
@@ -161,8 +162,9 @@ Parsed<OptionalNodeId> to_binding_property(Parser& p, NodeId member, PatternMode
     return no_node;
   }
   const NodeId value = QEL_TRY(to_pattern_element(p, property.value, mode));
-  if (property.is_shorthand && p.ast.is<AssignmentPattern>(value))
+  if (property.is_shorthand && p.ast.is<AssignmentPattern>(value)) {
     p.cover.resolve_cover_name(member);
+  }
   return p.ast.push(span, BindingProperty{.key = property.key,
                                           .value = value,
                                           .is_shorthand = property.is_shorthand,
@@ -189,8 +191,9 @@ Parsed<NodeId> to_rest_element(Parser& p, NodeId spread, PatternMode mode) {
 }
 
 void check_trailing_comma(Parser& p, NodeId spread, const char* message) {
-  if (const auto comma = p.cover.trailing_comma_after(spread))
+  if (const auto comma = p.cover.trailing_comma_after(spread)) {
     p.report(*comma, message, "Remove the trailing comma after the rest element");
+  }
 }
 
 }  // namespace

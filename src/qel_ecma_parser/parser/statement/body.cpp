@@ -41,8 +41,9 @@ namespace {
 Parsed<NodeId> parse_directive(Parser& p) {
   const Span string = p.token().span;
   const NodeId expression = QEL_TRY(parse_expression(p));
-  if (!p.ast.is<StringLiteral>(expression))
+  if (!p.ast.is<StringLiteral>(expression)) {
     return expect_statement_end(p, string.start, expression);
+  }
   QEL_TRY(end_statement(p));
   return p.finish(string.start,
                   Directive{.text = {.start = string.start + 1, .end = string.end - 1},

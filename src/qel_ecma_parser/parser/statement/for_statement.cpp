@@ -34,9 +34,10 @@ Parsed<NodeId> parse_for_statement(Parser& p) {
   QEL_TRY(p.advance());
   const ForLoop loop{.start = start, .is_await = p.at(AwaitKeyword)};
   if (loop.is_await) {
-    if (!p.context.has(InAsync))
+    if (!p.context.has(InAsync)) {
       p.report(p.token().span,
                "'for await' is only valid in async functions or at the top level of modules");
+    }
     note_unambiguous_await(p);
     QEL_TRY(p.advance());
   }
@@ -93,8 +94,9 @@ Parsed<NodeId> parse_for_declaration(Parser& p, VariableKind kind) {
       QEL_TRY(parse_variable_declarators(p, kind, DeclaratorContext::ForHeadDeclarators));
 
   if (!p.at(InKeyword, OfKeyword)) {
-    for (const NodeId declarator : p.ast.list(declarators))
+    for (const NodeId declarator : p.ast.list(declarators)) {
       check_classic_declarator(p, kind, p.ast.get<VariableDeclarator>(declarator));
+    }
   } else if (p.at(InKeyword) && is_using(kind)) {
     const char* message =
         kind == VariableKind::Using

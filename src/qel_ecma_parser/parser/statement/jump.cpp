@@ -31,8 +31,9 @@ Parsed<NodeId> parse_continue_statement(Parser& p) {
 Parsed<NodeId> parse_return_statement(Parser& p) {
   const Span keyword = p.token().span;
   QEL_TRY(p.advance());
-  if (!p.context.has(ReturnAllowed))
+  if (!p.context.has(ReturnAllowed)) {
     report_top_level_return(p, FunctionOnlySyntax::Return, keyword);
+  }
   OptionalNodeId argument;
   if (!p.at(SemicolonToken) && !can_insert_semicolon(p)) argument = QEL_TRY(parse_expression(p));
   QEL_TRY(end_statement(p));

@@ -71,8 +71,9 @@ Parsed<NodeId> parse_single_statement(Parser& p) {
 Parsed<NodeId> parse_expression_or_labeled_statement(Parser& p) {
   const uint32_t start = p.token_start();
   const NodeId expression = QEL_TRY(parse_expression(p));
-  if (!p.at(ColonToken) || !p.ast.is<IdentifierReference>(expression))
+  if (!p.at(ColonToken) || !p.ast.is<IdentifierReference>(expression)) {
     return expect_statement_end(p, start, expression);
+  }
 
   const NodeId label = p.finish(start, LabelIdentifier{.name = p.ast.name_ref(expression)});
   QEL_TRY(p.advance());

@@ -17,8 +17,9 @@ Parsed<NodeId> parse_try_statement(Parser& p) {
   const uint32_t start = p.token_start();
   QEL_TRY(p.advance());
   TryStatement statement{.block = QEL_TRY(parse_block_statement(p))};
-  if (!p.at(CatchKeyword, FinallyKeyword))
+  if (!p.at(CatchKeyword, FinallyKeyword)) {
     p.report(p.token().span, "Try statement requires catch or finally clause");
+  }
   if (p.at(CatchKeyword)) statement.handler = QEL_TRY(parse_catch_clause(p));
   if (QEL_TRY(p.eat(FinallyKeyword))) statement.finalizer = QEL_TRY(parse_block_statement(p));
   return p.finish(start, statement);

@@ -41,14 +41,16 @@ Parsed<NodeId> parse_let_statement(Parser& p) {
 }
 
 Parsed<NodeId> parse_using_statement(Parser& p) {
-  if (starts_using_binding(QEL_TRY(peek(p))))
+  if (starts_using_binding(QEL_TRY(peek(p)))) {
     return parse_variable_statement(p, VariableKind::Using);
+  }
   return parse_expression_or_labeled_statement(p);
 }
 
 Parsed<NodeId> parse_await_statement(Parser& p) {
-  if (!QEL_TRY(peek(p)).is_on_same_line(UsingKeyword))
+  if (!QEL_TRY(peek(p)).is_on_same_line(UsingKeyword)) {
     return parse_expression_or_labeled_statement(p);
+  }
   const Span keyword = p.token().span;
   QEL_TRY(p.advance());
   const bool is_declaration = starts_using_binding(QEL_TRY(peek(p)));
@@ -123,8 +125,9 @@ Parsed<NodeId> parse_variable_declarator(Parser& p, VariableKind kind, Declarato
   const uint32_t start = p.token_start();
   VariableDeclarator declarator{.id = QEL_TRY(parse_binding_target(p))};
   const bool is_pattern = !p.ast.is<BindingIdentifier>(declarator.id);
-  if (is_pattern && is_using(kind))
+  if (is_pattern && is_using(kind)) {
     p.report(p.span_from(start), "Using declaration cannot have destructuring patterns.");
+  }
 
   if (p.is_typescript && p.token().is_on_same_line(BangToken)) {
     const Span bang = p.token().span;

@@ -58,8 +58,9 @@ class AngleScan {
     // It may open a JSX element, or the text that an attempt inside this one has scanned already.
     const bool is_opaque = !pending_.empty() && (may_be_jsx_ || is_answered(token.span.start));
     if (is_opaque) return give_up();
-    for (uint32_t position = token.span.start; position < token.span.end; ++position)
+    for (uint32_t position = token.span.start; position < token.span.end; ++position) {
       pending_.push_back(position);
+    }
   }
 
   bool is_answered(uint32_t position) const {

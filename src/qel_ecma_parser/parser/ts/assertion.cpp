@@ -71,8 +71,9 @@ void check_type_erasure(Parser& p, NodeId expression) {
 }
 
 std::optional<Precedence> operator_rank(const Ast& ast, NodeId expression) {
-  if (const auto binary = ast.get_if<BinaryExpression>(expression))
+  if (const auto binary = ast.get_if<BinaryExpression>(expression)) {
     return binary_operators.precedence_of(binary->op);
+  }
   const auto logical = ast.get_if<LogicalExpression>(expression);
   if (!logical) return std::nullopt;
   if (logical->op == LogicalOperator::NullishCoalescing) return Precedence::Nullish;

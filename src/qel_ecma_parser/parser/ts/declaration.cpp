@@ -23,8 +23,9 @@ Parsed<NodeId> parse_ambient_variables(Parser& p, VariableKind kind, uint32_t st
 
 Parsed<bool> is_ts_declaration_start(Parser& p) {
   if (!p.at_ts(DeclareKeyword, AbstractKeyword, TypeKeyword, InterfaceKeyword, EnumKeyword,
-               NamespaceKeyword, ModuleKeyword, GlobalKeyword))
+               NamespaceKeyword, ModuleKeyword, GlobalKeyword)) {
     return false;
+  }
   return look_for_declaration(p);
 }
 

@@ -42,8 +42,9 @@ Parsed<NodeId> parse_function_type(Parser& p) {
   const bool is_abstract = QEL_TRY(p.eat(AbstractKeyword));
   const bool is_constructor = QEL_TRY(p.eat(NewKeyword));
   const auto [type_parameters, signature] = QEL_TRY(parse_signature_head(p, AwaitCheckRole));
-  if (is_constructor && signature.this_parameter)
+  if (is_constructor && signature.this_parameter) {
     return report_this_parameter(p, p.ast.span(signature.parameters));
+  }
   QEL_TRY(p.require(ArrowToken, "Expected '=>' in function type",
                     "A function type is written '(params) => ReturnType'"));
   const NodeId return_type = QEL_TRY(parse_return_type_annotation(p));
@@ -112,8 +113,9 @@ Parsed<PatternScan> is_pattern_followed_by_assign(Parser& p) {
     const bool is_rest = QEL_TRY(p.eat(DotDotDotToken));
     const PatternScan item =
         QEL_TRY(is_array ? is_pattern_followed_by_assign(p) : scan_property(p, is_rest));
-    if (item == PatternScan::AtDefaultValue || (!is_rest && p.at(EqToken)))
+    if (item == PatternScan::AtDefaultValue || (!is_rest && p.at(EqToken))) {
       return PatternScan::AtDefaultValue;
+    }
     if (!p.at(closing) && (is_rest || !QEL_TRY(p.eat(CommaToken)))) return failure;
   }
   QEL_TRY(p.advance());

@@ -28,11 +28,13 @@ Parsed<NodeId> parse_index_signature(Parser& p, TsIndexSignature signature, uint
     p.report(p.token().span, "An index signature must have exactly one parameter");
   } else {
     parameters.push(QEL_TRY(parse_index_signature_parameter(p)));
-    if (p.at(CommaToken))
+    if (p.at(CommaToken)) {
       p.report(p.token().span,
                "An index signature must have exactly one parameter and no trailing comma");
-    while (QEL_TRY(p.eat(CommaToken)) && !p.at(RBracketToken))
+    }
+    while (QEL_TRY(p.eat(CommaToken)) && !p.at(RBracketToken)) {
       parameters.push(QEL_TRY(parse_index_signature_parameter(p)));
+    }
   }
   QEL_TRY(p.expect(RBracketToken, "Expected ']' to close an index signature parameter list",
                    "An index signature is written '[name: KeyType]: ValueType'"));

@@ -20,8 +20,9 @@ Parsed<NodeId> parse_interface_declaration(Parser& p, DeclarationPrefix prefix) 
   const NodeId id = QEL_TRY(parse_binding_identifier(p));
   const OptionalNodeId type_parameters = QEL_TRY(parse_optional_type_parameters(p, BindingRole));
   InterfaceRecord record{};
-  if (QEL_TRY(p.eat(ExtendsKeyword)))
+  if (QEL_TRY(p.eat(ExtendsKeyword))) {
     record.heritage = QEL_TRY(parse_heritage_list(p, HeritageKind::InterfaceExtends));
+  }
 
   const uint32_t body_start = p.token_start();
   QEL_TRY(p.expect(LBraceToken, "Expected '{' to start an interface body",
@@ -61,9 +62,10 @@ Parsed<NodeId> parse_heritage(Parser& p, HeritageKind kind) {
   OptionalNodeId type_arguments;
   if (p.at(LtToken, LtLtToken)) type_arguments = QEL_TRY(parse_type_arguments_in_expression(p));
 
-  if (kind == HeritageKind::Implements)
+  if (kind == HeritageKind::Implements) {
     return p.finish(start,
                     TsClassImplements{.expression = expression, .type_arguments = type_arguments});
+  }
   return p.finish(start,
                   TsInterfaceHeritage{.expression = expression, .type_arguments = type_arguments});
 }

@@ -54,8 +54,9 @@ namespace {
 // ((+ | -)? target)?
 Parsed<MappedTypeModifier> parse_mapped_type_modifier(Parser& p, TokenKind target,
                                                       const char* if_missing) {
-  if (!p.at(PlusToken, MinusToken))
+  if (!p.at(PlusToken, MinusToken)) {
     return QEL_TRY(p.eat(target)) ? MappedTypeModifier::Present : MappedTypeModifier::Absent;
+  }
   const auto sign = p.at(PlusToken) ? MappedTypeModifier::Plus : MappedTypeModifier::Minus;
   QEL_TRY(p.advance());
   QEL_TRY(p.expect(target, if_missing,

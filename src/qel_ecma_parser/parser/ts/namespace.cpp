@@ -93,10 +93,12 @@ Parsed<NodeId> parse_module_attributes(Parser& p) {
 // The member, its key or its type, whichever is the first to be wrong.
 OptionalNodeId find_attribute_fault(const Ast& ast, NodeId member) {
   const auto property = ast.get_if<TsPropertySignature>(member);
-  if (!property || property->is_optional || property->is_readonly || !property->type_annotation)
+  if (!property || property->is_optional || property->is_readonly || !property->type_annotation) {
     return member;
-  if (property->is_computed || !key_text_equals(ast, property->key, "resolution-mode"))
+  }
+  if (property->is_computed || !key_text_equals(ast, property->key, "resolution-mode")) {
     return property->key;
+  }
   const NodeId type = ast.get<TsTypeAnnotation>(*property->type_annotation).type;
   const auto literal = ast.get_if<TsLiteralType>(type);
   return literal && ast.is<StringLiteral>(literal->literal) ? no_node : type;

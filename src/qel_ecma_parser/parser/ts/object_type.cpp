@@ -70,12 +70,14 @@ namespace {
 Parsed<NodeId> parse_type_member(Parser& p, IdentifierRole name_role) {
   const uint32_t start = p.token_start();
   if (p.at(LParenToken, LtToken)) return parse_call_signature(p, name_role);
-  if (p.at(NewKeyword) && QEL_TRY(peek(p)).is(LParenToken, LtToken))
+  if (p.at(NewKeyword) && QEL_TRY(peek(p)).is(LParenToken, LtToken)) {
     return parse_construct_signature(p, name_role);
+  }
 
   const bool is_readonly = QEL_TRY(eat_readonly_modifier(p));
-  if (p.at(LBracketToken) && is_index_signature_start(p))
+  if (p.at(LBracketToken) && is_index_signature_start(p)) {
     return parse_index_signature(p, {.is_readonly = is_readonly}, start);
+  }
 
   const MethodSignatureKind kind = QEL_TRY(parse_accessor_word(p));
   const bool is_computed = p.at(LBracketToken);
@@ -99,8 +101,10 @@ Parsed<bool> eat_readonly_modifier(Parser& p) {
   if (!p.at(ReadonlyKeyword)) return false;
   const Token next = QEL_TRY(peek(p));
   if (next.has(NewlineBefore)) return false;
-  if (!starts_literal_key(next) && !next.is(LBracketToken, DotDotDotToken, StarToken, LBraceToken))
+  if (!starts_literal_key(next) &&
+      !next.is(LBracketToken, DotDotDotToken, StarToken, LBraceToken)) {
     return false;
+  }
   return p.eat(ReadonlyKeyword);
 }
 

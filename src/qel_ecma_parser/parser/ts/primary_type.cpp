@@ -137,8 +137,9 @@ Parsed<NodeId> parse_parenthesized_type(Parser& p) {
 // ! PrimaryType | ? Type | ?
 Parsed<NodeId> parse_jsdoc_prefix_type(Parser& p) {
   const uint32_t start = p.token_start();
-  if (QEL_TRY(p.eat(BangToken)))
+  if (QEL_TRY(p.eat(BangToken))) {
     return p.finish(start, TsJsDocNonNullableType{.type = QEL_TRY(parse_primary_type(p))});
+  }
   QEL_TRY(p.advance());
   if (!can_start_type(p.token())) return p.finish(start, TsJsDocUnknownType{});
   return p.finish(start, TsJsDocNullableType{.type = QEL_TRY(parse_type_allowing_conditional(p))});

@@ -54,8 +54,9 @@ namespace {
 Parsed<NodeId> parse_return_type(Parser& p) {
   const bool may_be_parameter =
       p.token().has(WordClass) && !p.at(ThisKeyword) && may_be_followed_by(p, "i");
-  if (!may_be_parameter || !is_predicate_keyword(QEL_TRY(peek(p))))
+  if (!may_be_parameter || !is_predicate_keyword(QEL_TRY(peek(p)))) {
     return parse_type_allowing_conditional(p);
+  }
   const uint32_t start = p.token_start();
   const NodeId name = QEL_TRY(parse_identifier<IdentifierName>(p, ReservedCheckRole));
   return parse_type_predicate(p, start, {.parameter_name = name});

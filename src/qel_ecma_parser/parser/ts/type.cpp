@@ -68,8 +68,9 @@ Parsed<NodeId> parse_postfix_type(Parser& p) {
 }
 
 Parsed<NodeId> parse_type_suffixes(Parser& p, NodeId type) {
-  if (!p.at(LBracketToken, BangToken, QuestionToken, AmpToken, PipeToken, ExtendsKeyword))
+  if (!p.at(LBracketToken, BangToken, QuestionToken, AmpToken, PipeToken, ExtendsKeyword)) {
     return type;
+  }
   const uint32_t start = p.ast.span(type).start;
   type = QEL_TRY(parse_postfix_suffixes(p, type));
   if (p.at(AmpToken)) type = QEL_TRY(parse_intersection_type_list(p, start, type));
@@ -111,8 +112,9 @@ void report_expected_type(Parser& p) {
   if (p.in_lookahead) return;
   const std::vector<Diagnostic>& errors = p.diagnostic_list;
   if (errors.size() >= max_errors_at_one_token &&
-      errors[errors.size() - max_errors_at_one_token].span == p.token().span)
+      errors[errors.size() - max_errors_at_one_token].span == p.token().span) {
     return;
+  }
   p.report_expected("Expected a type");
 }
 
@@ -194,14 +196,17 @@ Parsed<NodeId> parse_bracket_type_suffix(Parser& p, uint32_t start, NodeId type)
 
 // (extends Type ? Type : Type)?
 Parsed<NodeId> parse_conditional_type(Parser& p, NodeId check_type) {
-  if (!p.token().is_on_same_line(ExtendsKeyword) || p.context.has(NoConditionalTypes))
+  if (!p.token().is_on_same_line(ExtendsKeyword) || p.context.has(NoConditionalTypes)) {
     return check_type;
+  }
   const NodeId extends_type = QEL_TRY(parse_extends_operand(p));
-  if (!QEL_TRY(p.eat(QuestionToken)))
+  if (!QEL_TRY(p.eat(QuestionToken))) {
     p.report_expected("Expected '?' in a conditional type", conditional_help);
+  }
   const NodeId true_type = QEL_TRY(expect_type(p));
-  if (!QEL_TRY(p.eat(ColonToken)))
+  if (!QEL_TRY(p.eat(ColonToken))) {
     p.report_expected("Expected ':' in a conditional type", conditional_help);
+  }
   const NodeId false_type = QEL_TRY(expect_type(p));
   return p.finish(p.ast.span(check_type).start, TsConditionalType{.check_type = check_type,
                                                                   .extends_type = extends_type,

@@ -42,8 +42,9 @@ Parsed<NodeId> parse_intrinsic_type_alias(Parser& p) {
   if (p.at(SemicolonToken) || can_insert_semicolon(p)) return type;
 
   p.report(p.token().span, "Expected a semicolon after an intrinsic type");
-  if (at_type_arguments(p))
+  if (at_type_arguments(p)) {
     type = QEL_TRY(finish_type_reference(p, push_word<IdentifierReference>(p, word)));
+  }
   return parse_type_suffixes(p, type);
 }
 

@@ -51,11 +51,13 @@ Parsed<NodeId> parse_type_arguments_in_expression(Parser& p) {
 
 Parsed<OptionalNodeId> try_parse_call_type_arguments(Parser& p) {
   MemoTables& memos = p.memos;
-  if (memos.type_argument_memo.contains(speculation_key(p, Speculation::TypeArgumentList)))
+  if (memos.type_argument_memo.contains(speculation_key(p, Speculation::TypeArgumentList))) {
     return no_node;
+  }
   if (memos.not_type_argument_starts.contains(p.token_start())) return no_node;
-  if (const Token next = QEL_TRY(peek(p)); !next.is(GtToken) && !can_start_type(next))
+  if (const Token next = QEL_TRY(peek(p)); !next.is(GtToken) && !can_start_type(next)) {
     return no_node;
+  }
   if (p.speculation_depth > 0 && !can_start_type_arguments(p)) return no_node;
 
   return attempt(p, memos.type_argument_memo, Speculation::CallTypeArguments,
@@ -98,8 +100,9 @@ Parsed<NodeId> try_parse_type_arguments(Parser& p) {
 // Where an operand follows, `a < b > c` is two comparisons; but `a<b>(c)` is always a call.
 bool can_follow_type_arguments(const Token& next) {
   if (next.is(PlusToken, MinusToken, LtToken, GtToken)) return false;
-  if (next.has(NewlineBefore) || next.has(InfixOperator) || next.is(AsKeyword, SatisfiesKeyword))
+  if (next.has(NewlineBefore) || next.has(InfixOperator) || next.is(AsKeyword, SatisfiesKeyword)) {
     return true;
+  }
   if (next.has(NumericBit | PrefixUnaryClass | IdentifierUsableClass)) return false;
   return !next.is(QuotedStringToken, PrivateNameToken, LBraceToken, LBracketToken, DotDotDotToken,
                   AtToken, PlusPlusToken, MinusMinusToken, TrueKeyword, FalseKeyword, NullKeyword,
@@ -130,8 +133,9 @@ Parsed<NodeId> parse_nested_lists(Parser& p, NestedLists& lists, NodeId type_nam
 Parsed<OptionalNodeId> parse_argument_or_open_list(Parser& p, NestedLists& lists) {
   if (!is_plain_type_name(p.token())) return QEL_TRY(expect_type(p));
   const NodeId name = QEL_TRY(parse_entity_name(p));
-  if (!at_type_arguments(p))
+  if (!at_type_arguments(p)) {
     return QEL_TRY(parse_type_suffixes(p, QEL_TRY(finish_type_reference(p, name))));
+  }
   QEL_TRY(begin_type_argument_attempt(p, lists, name));
   return no_node;
 }

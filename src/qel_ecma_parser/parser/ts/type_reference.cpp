@@ -50,15 +50,17 @@ Parsed<NodeId> parse_qualified_name_tail(Parser& p, NodeId left) {
 Parsed<NodeId> parse_type_query(Parser& p) {
   const uint32_t start = p.token_start();
   QEL_TRY(p.advance());
-  if (p.at(ImportKeyword))
+  if (p.at(ImportKeyword)) {
     return p.finish(start, TsTypeQuery{.expr_name = QEL_TRY(parse_import_type(p))});
+  }
 
   TsTypeQuery query{};
   query.expr_name = QEL_TRY(
       p.at(ThisKeyword) ? parse_qualified_name_tail(p, QEL_TRY(p.parse_leaf(ThisExpression{})))
                         : parse_entity_name(p));
-  if (p.token().is_on_same_line(LtToken))
+  if (p.token().is_on_same_line(LtToken)) {
     query.type_arguments = QEL_TRY(parse_type_arguments_in_expression(p));
+  }
   return p.finish(start, query);
 }
 
@@ -72,8 +74,9 @@ Parsed<NodeId> parse_import_type(Parser& p) {
   type.import_options = QEL_TRY(parse_import_options(p));
   QEL_TRY(p.expect(RParenToken, "Expected ')' to close an import type",
                    "An import type's argument list must end with ')'"));
-  if (QEL_TRY(p.eat(DotToken)))
+  if (QEL_TRY(p.eat(DotToken))) {
     type.qualifier = QEL_TRY(parse_qualified_name_tail(p, QEL_TRY(parse_name_after_dot(p))));
+  }
   if (at_type_arguments(p)) type.type_arguments = QEL_TRY(parse_type_arguments_in_expression(p));
   return p.finish(start, type);
 }
