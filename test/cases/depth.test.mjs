@@ -63,7 +63,9 @@ async function inWorker(job, resourceLimits) {
 
 function defineTests() {
   test('2,000 levels of every nest give a sound tree', () => {
-    checkRows(NESTS, (template, lang) => parseClean(nest(template, DEEP), { lang, semantic: true }));
+    checkRows(NESTS, (template, lang) =>
+      parseClean(nest(template, DEEP), { lang, semantic: true }),
+    );
   });
 
   test('an error at the bottom of a nest is not taken for depth', () => {
