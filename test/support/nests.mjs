@@ -63,7 +63,7 @@ const FUNCTIONS = [
   '«()=>{‹a›}»',
   '«(a=‹a›)=>a»',
   '«async(a=‹a›)=>a»',
-  '«a.b(c,async(d)=>{await ‹a›})»',
+  '«a.b(c,(d)=>{‹a›})»',
   '«class A{m(){‹a›}}»',
   '«class A{static{‹a›}}»',
   'x=«class{#a=‹a›}»',
@@ -144,7 +144,7 @@ const TYPESCRIPT = [
   '«<T>‹a›»',
   '«(‹a› as T)!»',
   '«a as{[‹a›]:T}»',
-  '«class A{constructor(@a(()=>{‹a›})private a){}}»',
+  'x=«class{constructor(@a(‹a›)private a){}}»',
 ];
 
 // Those that the parser can only tell apart by trying, so that it may come to a text many times.
