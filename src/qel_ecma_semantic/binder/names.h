@@ -1,11 +1,10 @@
 // Numbers the distinct names, so that a name is hashed once and the tables compare integers.
 #pragma once
 
-#include <bit>
 #include <cstdint>
-#include <span>
 #include <string_view>
 
+#include "qel_allocator/hash_map.h"
 #include "qel_allocator/vec/arena_vec.h"
 #include "qel_ecma_semantic/ids.h"
 
@@ -13,25 +12,15 @@ namespace qel::semantic {
 
 class NameTable {
  public:
-  NameTable(BumpArena& arena, size_t expected_count) : arena_(&arena), texts_(arena) {
-    resize(std::bit_ceil(expected_count * 2));
-  }
+  NameTable(BumpArena& arena, size_t expected_count);
 
   // `text` must outlive the table.
   NameId intern(std::string_view text);
   std::string_view text(NameId name) const { return texts_[name]; }
 
  private:
-  struct Slot {
-    uint32_t hash = 0;
-    NameId name = NameId::None;
-  };
-
-  void resize(size_t size);
-
-  BumpArena* arena_;
   Table<NameId, std::string_view> texts_;
-  std::span<Slot> slots_;
+  HashMap<std::string_view, NameId> ids_;
 };
 
 // A value for every name, `T{}` until it is set. A reference lasts until the next access.
