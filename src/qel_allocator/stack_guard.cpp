@@ -25,16 +25,14 @@ struct StackBounds {
   uintptr_t high = 0;
 };
 
-StackBounds query_stack_bounds() {
-  pthread_attr_t attributes;
-  if (pthread_getattr_np(pthread_self(), &attributes) != 0) return {};
-  void* base = nullptr;
-  size_t size = 0;
-  pthread_attr_getstack(&attributes, &base, &size);
-  pthread_attr_destroy(&attributes);
-  const auto low = reinterpret_cast<uintptr_t>(base);
-  return {.low = low, .high = low + size};
-}
+uintptr_t find_stack_limit();
+StackBounds query_stack_bounds();
+
+}  // namespace
+
+StackGuard::StackGuard() : limit_(find_stack_limit()) {}
+
+namespace {
 
 uintptr_t find_stack_limit() {
   // Remembered, because on the main thread the query reads a file.
@@ -46,8 +44,16 @@ uintptr_t find_stack_limit() {
   return here - std::min(here - bounds.low, largest_budget) + reserve;
 }
 
+StackBounds query_stack_bounds() {
+  pthread_attr_t attributes;
+  if (pthread_getattr_np(pthread_self(), &attributes) != 0) return {};
+  void* base = nullptr;
+  size_t size = 0;
+  pthread_attr_getstack(&attributes, &base, &size);
+  pthread_attr_destroy(&attributes);
+  const auto low = reinterpret_cast<uintptr_t>(base);
+  return {.low = low, .high = low + size};
+}
+
 }  // namespace
-
-StackGuard::StackGuard() : limit_(find_stack_limit()) {}
-
 }  // namespace qel

@@ -25,22 +25,8 @@ constexpr Lead classify_lead(uint8_t byte) {
   return {};
 }
 
-// `bytes` starts with no whole character. Gives the length of the longest start of one, or else 1.
-size_t broken_length(std::string_view bytes) {
-  const Lead lead = classify_lead(static_cast<uint8_t>(bytes[0]));
-  size_t length = 1;
-  for (Lead allowed = lead; length < lead.length && length < bytes.size(); allowed = {}) {
-    const auto byte = static_cast<uint8_t>(bytes[length]);
-    if (byte < allowed.second_min || byte > allowed.second_max) break;
-    ++length;
-  }
-  return length;
-}
-
-// The value of three bytes that start with `surrogate_lead`.
-char32_t three_byte_value(std::string_view bytes) {
-  return 0xD000 | (bytes[1] & continuation_bits) << 6 | (bytes[2] & continuation_bits);
-}
+char32_t three_byte_value(std::string_view bytes);
+size_t broken_length(std::string_view bytes);
 
 }  // namespace
 
@@ -88,4 +74,24 @@ void append_lossy_utf8(std::string& text, std::string_view bytes) {
   text.append(bytes.substr(copied));
 }
 
+namespace {
+
+// The value of three bytes that start with `surrogate_lead`.
+char32_t three_byte_value(std::string_view bytes) {
+  return 0xD000 | (bytes[1] & continuation_bits) << 6 | (bytes[2] & continuation_bits);
+}
+
+// `bytes` starts with no whole character. Gives the length of the longest start of one, or else 1.
+size_t broken_length(std::string_view bytes) {
+  const Lead lead = classify_lead(static_cast<uint8_t>(bytes[0]));
+  size_t length = 1;
+  for (Lead allowed = lead; length < lead.length && length < bytes.size(); allowed = {}) {
+    const auto byte = static_cast<uint8_t>(bytes[length]);
+    if (byte < allowed.second_min || byte > allowed.second_max) break;
+    ++length;
+  }
+  return length;
+}
+
+}  // namespace
 }  // namespace qel

@@ -19,23 +19,9 @@
 namespace qel {
 namespace {
 
-// A small source can draw half a million, and fresh memory for them costs more than finding them.
-void append(std::vector<Diagnostic>& list, std::vector<Diagnostic> more) {
-  more.insert(more.begin(), std::move_iterator(list.begin()), std::move_iterator(list.end()));
-  list = std::move(more);
-}
-
 napi_value parse_to_buffer(napi_env env, std::string_view source, uint32_t utf16_length,
-                           CallOptions options) {
-  BumpArena arena;
-  ParseResult result = parse(arena, source, options.parser);
-  if (options.run_semantic_pass) append(result.diagnostic_list, analyze_semantics(result.ast));
-
-  const auto buffer = napi::create_buffer(env, transfer_buffer_size(result));
-  if (!buffer) return nullptr;
-  write_transfer_buffer(result, utf16_length, buffer->bytes);
-  return buffer->value;
-}
+                           CallOptions options);
+void append(std::vector<Diagnostic>& list, std::vector<Diagnostic> more);
 
 }  // namespace
 
@@ -58,4 +44,25 @@ napi_value parse_sync(napi_env env, napi_callback_info call) {
   return parse_to_buffer(env, source->bytes(), *utf16_length, *options);
 }
 
+namespace {
+
+napi_value parse_to_buffer(napi_env env, std::string_view source, uint32_t utf16_length,
+                           CallOptions options) {
+  BumpArena arena;
+  ParseResult result = parse(arena, source, options.parser);
+  if (options.run_semantic_pass) append(result.diagnostic_list, analyze_semantics(result.ast));
+
+  const auto buffer = napi::create_buffer(env, transfer_buffer_size(result));
+  if (!buffer) return nullptr;
+  write_transfer_buffer(result, utf16_length, buffer->bytes);
+  return buffer->value;
+}
+
+// A small source can draw half a million, and fresh memory for them costs more than finding them.
+void append(std::vector<Diagnostic>& list, std::vector<Diagnostic> more) {
+  more.insert(more.begin(), std::move_iterator(list.begin()), std::move_iterator(list.end()));
+  list = std::move(more);
+}
+
+}  // namespace
 }  // namespace qel

@@ -10,19 +10,9 @@
 namespace qel::napi {
 namespace {
 
+[[gnu::cold]] Api resolve_all();
 template <typename Function>
-void resolve(Function*& function, const char* name) {
-  function = reinterpret_cast<Function*>(dlsym(RTLD_DEFAULT, name));
-  QEL_CHECK(function != nullptr, std::string("the host process has no function ") + name);
-}
-
-[[gnu::cold]] Api resolve_all() {
-  Api functions{};
-#define QEL_RESOLVE(name) resolve(functions.napi_##name, "napi_" #name);
-  QEL_NAPI_FUNCTIONS(QEL_RESOLVE)
-#undef QEL_RESOLVE
-  return functions;
-}
+void resolve(Function*& function, const char* name);
 
 }  // namespace
 
@@ -31,4 +21,21 @@ const Api& api() {
   return functions;
 }
 
+namespace {
+
+Api resolve_all() {
+  Api functions{};
+#define QEL_RESOLVE(name) resolve(functions.napi_##name, "napi_" #name);
+  QEL_NAPI_FUNCTIONS(QEL_RESOLVE)
+#undef QEL_RESOLVE
+  return functions;
+}
+
+template <typename Function>
+void resolve(Function*& function, const char* name) {
+  function = reinterpret_cast<Function*>(dlsym(RTLD_DEFAULT, name));
+  QEL_CHECK(function != nullptr, std::string("the host process has no function ") + name);
+}
+
+}  // namespace
 }  // namespace qel::napi

@@ -9,23 +9,8 @@
 namespace qel::napi {
 namespace {
 
-napi_status get_bytes(napi_env env, napi_value value, void** data, size_t* size) {
-  // Some hosts abort when they are asked for the bytes of anything else.
-  bool is_view = false;
-  api().napi_is_buffer(env, value, &is_view);
-  return is_view ? api().napi_get_buffer_info(env, value, data, size) : napi_invalid_arg;
-}
-
-bool views_shared_memory(napi_env env, napi_value view) {
-  napi_value memory = nullptr;
-  if (api().napi_get_typedarray_info(env, view, nullptr, nullptr, nullptr, &memory, nullptr) !=
-      napi_ok) {
-    api().napi_get_dataview_info(env, view, nullptr, nullptr, &memory, nullptr);
-  }
-  bool is_unshared = false;
-  api().napi_is_arraybuffer(env, memory, &is_unshared);
-  return !is_unshared;
-}
+napi_status get_bytes(napi_env env, napi_value value, void** data, size_t* size);
+bool views_shared_memory(napi_env env, napi_value view);
 
 }  // namespace
 
@@ -69,4 +54,25 @@ std::optional<NewBuffer> create_buffer(napi_env env, size_t size) {
   return NewBuffer{.value = value, .bytes = {static_cast<std::byte*>(data), size}};
 }
 
+namespace {
+
+napi_status get_bytes(napi_env env, napi_value value, void** data, size_t* size) {
+  // Some hosts abort when they are asked for the bytes of anything else.
+  bool is_view = false;
+  api().napi_is_buffer(env, value, &is_view);
+  return is_view ? api().napi_get_buffer_info(env, value, data, size) : napi_invalid_arg;
+}
+
+bool views_shared_memory(napi_env env, napi_value view) {
+  napi_value memory = nullptr;
+  if (api().napi_get_typedarray_info(env, view, nullptr, nullptr, nullptr, &memory, nullptr) !=
+      napi_ok) {
+    api().napi_get_dataview_info(env, view, nullptr, nullptr, &memory, nullptr);
+  }
+  bool is_unshared = false;
+  api().napi_is_arraybuffer(env, memory, &is_unshared);
+  return !is_unshared;
+}
+
+}  // namespace
 }  // namespace qel::napi

@@ -45,10 +45,7 @@ constexpr std::array type_names{
 };
 static_assert(type_names.size() == napi_bigint + 1);
 
-// A newer host may know more values than these headers do.
-const char* name_of(size_t value, std::span<const char* const> names) {
-  return value < names.size() ? names[value] : "Unknown";
-}
+const char* name_of(size_t value, std::span<const char* const> names);
 
 }  // namespace
 
@@ -65,4 +62,12 @@ void throw_conversion_error(napi_env env, napi_status status, napi_value value,
   throw_error(env, status, message.c_str());
 }
 
+namespace {
+
+// A newer host may know more values than these headers do.
+const char* name_of(size_t value, std::span<const char* const> names) {
+  return value < names.size() ? names[value] : "Unknown";
+}
+
+}  // namespace
 }  // namespace qel::napi

@@ -7,12 +7,7 @@ namespace qel::napi {
 namespace {
 
 napi_value create_string(napi_env env, std::string_view text,
-                         decltype(Api::napi_create_string_utf8) decode) {
-  napi_value string = nullptr;
-  const bool created = check(env, decode(env, text.data(), text.size(), &string),
-                             "Failed to convert a text into a JavaScript string");
-  return created ? string : nullptr;
-}
+                         decltype(Api::napi_create_string_utf8) decode);
 
 }  // namespace
 
@@ -67,4 +62,15 @@ napi_value create_enum_object(napi_env env, std::span<const EnumMember> members)
   return check(env, status, "Failed to define properties") ? object : nullptr;
 }
 
+namespace {
+
+napi_value create_string(napi_env env, std::string_view text,
+                         decltype(Api::napi_create_string_utf8) decode) {
+  napi_value string = nullptr;
+  const bool created = check(env, decode(env, text.data(), text.size(), &string),
+                             "Failed to convert a text into a JavaScript string");
+  return created ? string : nullptr;
+}
+
+}  // namespace
 }  // namespace qel::napi

@@ -76,9 +76,52 @@ class ByteWriter {
   size_t position_ = 0;
 };
 
-uint32_t to_u32(size_t count, std::string_view failure_message) {
-  QEL_CHECK(count <= UINT32_MAX, failure_message);
-  return static_cast<uint32_t>(count);
+void put_sections(auto& out, const Header& header, const ParseResult& result);
+template <typename T>
+void put(auto& out, const T& value);
+void put_array(auto& out, const auto& values);
+template <size_t alignment>
+void pad_to(auto& out);
+void put_utf16_span(auto& out, Span span);
+void put_diagnostic(auto& out, const Diagnostic& diagnostic);
+void put_text(auto& out, std::string_view text);
+uint32_t to_u32(size_t count, std::string_view failure_message);
+Header make_header(const ParseResult& result);
+
+}  // namespace
+
+size_t transfer_buffer_size(const ParseResult& result) {
+  ByteCounter counter;
+  put_sections(counter, make_header(result), result);
+  return counter.position();
+}
+
+void write_transfer_buffer(const ParseResult& result, uint32_t utf16_length,
+                           std::span<std::byte> bytes) {
+  Header header = make_header(result);
+  const Utf16OffsetMap offsets(result.ast.source(), utf16_length);
+  header.ascii_prefix_len = offsets.ascii_prefix_len();
+  ByteWriter writer(bytes, offsets);
+  put_sections(writer, header, result);
+}
+
+namespace {
+
+void put_sections(auto& out, const Header& header, const ParseResult& result) {
+  const Ast& ast = result.ast;
+  put(out, header);
+  out.put_as_utf16(ast.nodes.spans());
+  put_array(out, ast.nodes.kinds());
+  pad_to<payloads_alignment>(out);
+  put_array(out, ast.nodes.payloads());
+  put_array(out, ast.extra_data);
+  put_array(out, ast.string_pool.extra());
+  pad_to<comments_alignment>(out);
+  for (const Comment& comment : ast.comment_list) {
+    put_utf16_span(out, comment.span);
+    put(out, comment.span);
+  }
+  for (const Diagnostic& diagnostic : result.diagnostic_list) put_diagnostic(out, diagnostic);
 }
 
 template <typename T>
@@ -101,11 +144,6 @@ void put_utf16_span(auto& out, Span span) {
   out.put_as_utf16({&span, 1});
 }
 
-void put_text(auto& out, std::string_view text) {
-  put(out, to_u32(text.size(), "byte sequence length exceeds u32"));
-  put_array(out, text);
-}
-
 void put_diagnostic(auto& out, const Diagnostic& diagnostic) {
   put(out, diagnostic.severity);
   put_utf16_span(out, diagnostic.span);
@@ -119,21 +157,14 @@ void put_diagnostic(auto& out, const Diagnostic& diagnostic) {
   }
 }
 
-void put_sections(auto& out, const Header& header, const ParseResult& result) {
-  const Ast& ast = result.ast;
-  put(out, header);
-  out.put_as_utf16(ast.nodes.spans());
-  put_array(out, ast.nodes.kinds());
-  pad_to<payloads_alignment>(out);
-  put_array(out, ast.nodes.payloads());
-  put_array(out, ast.extra_data);
-  put_array(out, ast.string_pool.extra());
-  pad_to<comments_alignment>(out);
-  for (const Comment& comment : ast.comment_list) {
-    put_utf16_span(out, comment.span);
-    put(out, comment.span);
-  }
-  for (const Diagnostic& diagnostic : result.diagnostic_list) put_diagnostic(out, diagnostic);
+void put_text(auto& out, std::string_view text) {
+  put(out, to_u32(text.size(), "byte sequence length exceeds u32"));
+  put_array(out, text);
+}
+
+uint32_t to_u32(size_t count, std::string_view failure_message) {
+  QEL_CHECK(count <= UINT32_MAX, failure_message);
+  return static_cast<uint32_t>(count);
 }
 
 // Of a source that is all ASCII.
@@ -157,20 +188,4 @@ Header make_header(const ParseResult& result) {
 }
 
 }  // namespace
-
-size_t transfer_buffer_size(const ParseResult& result) {
-  ByteCounter counter;
-  put_sections(counter, make_header(result), result);
-  return counter.position();
-}
-
-void write_transfer_buffer(const ParseResult& result, uint32_t utf16_length,
-                           std::span<std::byte> bytes) {
-  Header header = make_header(result);
-  const Utf16OffsetMap offsets(result.ast.source(), utf16_length);
-  header.ascii_prefix_len = offsets.ascii_prefix_len();
-  ByteWriter writer(bytes, offsets);
-  put_sections(writer, header, result);
-}
-
 }  // namespace qel

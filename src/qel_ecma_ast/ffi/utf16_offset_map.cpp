@@ -24,63 +24,12 @@ constexpr int8_t as_signed(uint8_t byte) {
   return static_cast<int8_t>(byte);
 }
 
-Chunk is_continuation(Chunk byte) {
-  return byte <= as_signed(0xBF);
-}
-
-// Whether the two bytes begin a character. Those that would begin an overlong form, a surrogate or
-// a value past the last code point don't: a decoder replaces them one by one.
-Chunk begins_character(Chunk lead, Chunk second) {
-  const Chunk is_below_90 = second < as_signed(0x90);
-  const Chunk is_below_a0 = second < as_signed(0xA0);
-  const Chunk is_out_of_range =
-      ((lead == as_signed(0xE0)) & is_below_a0) | ((lead == as_signed(0xED)) & ~is_below_a0) |
-      ((lead == as_signed(0xF0)) & is_below_90) | ((lead == as_signed(0xF4)) & ~is_below_90);
-  const Chunk is_lead = (lead >= as_signed(0xC2)) & (lead <= as_signed(0xF4));
-  return is_lead & is_continuation(second) & ~is_out_of_range;
-}
-
-// A character that is cut short becomes one U+FFFD, so its bytes count like those of a whole one.
-uint32_t find_surplus_in_chunk(const char* bytes) {
-  const auto previous = load<Chunk>(bytes - 1);
-  const auto before_previous = load<Chunk>(bytes - 2);
-  return match_chunk(bytes, [&](Chunk byte) {
-    const Chunk wants_third =
-        begins_character(before_previous, previous) & (before_previous >= as_signed(0xE0));
-    return begins_character(previous, byte) | (wants_third & is_continuation(byte));
-  });
-}
-
-// Reads `look_behind` bytes before the block too.
-[[gnu::always_inline]] inline uint64_t find_surplus_in_block(const char* block) {
-  Chunk all_bytes{};
-  for (size_t at = 0; at < block_size; at += sizeof(Chunk)) all_bytes |= load<Chunk>(block + at);
-  if (match_chunk(reinterpret_cast<const char*>(&all_bytes), is_beyond_ascii) == 0) return 0;
-
-  uint64_t bits = 0;
-  for (size_t at = 0; at < block_size; at += sizeof(Chunk)) {
-    bits |= uint64_t{find_surplus_in_chunk(block + at)} << at;
-  }
-  return bits;
-}
-
-// For the first block and the last, which are padded so that nothing outside the source is read.
-[[gnu::noinline]] uint64_t find_surplus_at_edge(std::string_view source, size_t start) {
-  std::array<char, look_behind + block_size> padded{};
-  char* block = padded.data() + look_behind;
-  const size_t behind = std::min(start, look_behind);
-  source.copy(block - behind, behind + block_size, start - behind);
-  return find_surplus_in_block(block);
-}
-
-// `std::popcount` is a call into a library, as not every x86-64 has the instruction.
-uint32_t count_ones(uint64_t bits) {
-  constexpr uint64_t in_each_byte = 0x0101010101010101;
-  const uint64_t pairs = bits - (bits >> 1 & 0x55 * in_each_byte);
-  const uint64_t nibbles = (pairs & 0x33 * in_each_byte) + (pairs >> 2 & 0x33 * in_each_byte);
-  const uint64_t bytes = (nibbles + (nibbles >> 4)) & 0x0F * in_each_byte;
-  return static_cast<uint32_t>(bytes * in_each_byte >> 56);
-}
+[[gnu::noinline]] uint64_t find_surplus_at_edge(std::string_view source, size_t start);
+[[gnu::always_inline]] inline uint64_t find_surplus_in_block(const char* block);
+uint32_t find_surplus_in_chunk(const char* bytes);
+Chunk begins_character(Chunk lead, Chunk second);
+Chunk is_continuation(Chunk byte);
+uint32_t count_ones(uint64_t bits);
 
 }  // namespace
 
@@ -129,4 +78,65 @@ void Utf16OffsetMap::convert(std::span<const Span> spans, std::byte* out) const 
   }
 }
 
+namespace {
+
+// For the first block and the last, which are padded so that nothing outside the source is read.
+uint64_t find_surplus_at_edge(std::string_view source, size_t start) {
+  std::array<char, look_behind + block_size> padded{};
+  char* block = padded.data() + look_behind;
+  const size_t behind = std::min(start, look_behind);
+  source.copy(block - behind, behind + block_size, start - behind);
+  return find_surplus_in_block(block);
+}
+
+// Reads `look_behind` bytes before the block too.
+uint64_t find_surplus_in_block(const char* block) {
+  Chunk all_bytes{};
+  for (size_t at = 0; at < block_size; at += sizeof(Chunk)) all_bytes |= load<Chunk>(block + at);
+  if (match_chunk(reinterpret_cast<const char*>(&all_bytes), is_beyond_ascii) == 0) return 0;
+
+  uint64_t bits = 0;
+  for (size_t at = 0; at < block_size; at += sizeof(Chunk)) {
+    bits |= uint64_t{find_surplus_in_chunk(block + at)} << at;
+  }
+  return bits;
+}
+
+// A character that is cut short becomes one U+FFFD, so its bytes count like those of a whole one.
+uint32_t find_surplus_in_chunk(const char* bytes) {
+  const auto previous = load<Chunk>(bytes - 1);
+  const auto before_previous = load<Chunk>(bytes - 2);
+  return match_chunk(bytes, [&](Chunk byte) {
+    const Chunk wants_third =
+        begins_character(before_previous, previous) & (before_previous >= as_signed(0xE0));
+    return begins_character(previous, byte) | (wants_third & is_continuation(byte));
+  });
+}
+
+// Whether the two bytes begin a character. Those that would begin an overlong form, a surrogate or
+// a value past the last code point don't: a decoder replaces them one by one.
+Chunk begins_character(Chunk lead, Chunk second) {
+  const Chunk is_below_90 = second < as_signed(0x90);
+  const Chunk is_below_a0 = second < as_signed(0xA0);
+  const Chunk is_out_of_range =
+      ((lead == as_signed(0xE0)) & is_below_a0) | ((lead == as_signed(0xED)) & ~is_below_a0) |
+      ((lead == as_signed(0xF0)) & is_below_90) | ((lead == as_signed(0xF4)) & ~is_below_90);
+  const Chunk is_lead = (lead >= as_signed(0xC2)) & (lead <= as_signed(0xF4));
+  return is_lead & is_continuation(second) & ~is_out_of_range;
+}
+
+Chunk is_continuation(Chunk byte) {
+  return byte <= as_signed(0xBF);
+}
+
+// `std::popcount` is a call into a library, as not every x86-64 has the instruction.
+uint32_t count_ones(uint64_t bits) {
+  constexpr uint64_t in_each_byte = 0x0101010101010101;
+  const uint64_t pairs = bits - (bits >> 1 & 0x55 * in_each_byte);
+  const uint64_t nibbles = (pairs & 0x33 * in_each_byte) + (pairs >> 2 & 0x33 * in_each_byte);
+  const uint64_t bytes = (nibbles + (nibbles >> 4)) & 0x0F * in_each_byte;
+  return static_cast<uint32_t>(bytes * in_each_byte >> 56);
+}
+
+}  // namespace
 }  // namespace qel

@@ -50,87 +50,23 @@ constexpr auto byte_facts = [] {
   return table;
 }();
 
-const ByteFacts& facts_of(char byte) {
-  return byte_facts[static_cast<uint8_t>(byte)];
-}
-
 // The token being scanned.
 struct TokenStart {
   size_t offset;
   ScanFlags flags;
 };
 
-bool accept(Lexer& lexer, TokenStart start, KindWord word, size_t end) {
-  lexer.position = static_cast<uint32_t>(end);
-  lexer.current_token =
-      Token::make(word, start.flags, {static_cast<uint32_t>(start.offset), lexer.position});
-  return true;
-}
-
-bool ends_word(uint8_t next) {
-  return next != '\\' && is_ascii(next);
-}
-
-// No keyword is as long as a chunk.
-[[gnu::noinline]] bool scan_long_word(Lexer& lexer, TokenStart start) {
-  const uint32_t end = skip_while(lexer.source, start.offset + sizeof(Chunk), is_ascii_word_byte);
-  return ends_word(lexer.byte_at(end)) && accept(lexer, start, kind_word(IdentifierToken), end);
-}
-
-[[gnu::always_inline]] inline bool scan_word(Lexer& lexer, TokenStart start, const char* text) {
-  const uint32_t stops = mismatch_chunk(text, is_ascii_word_byte);
-  if (stops == 0) return scan_long_word(lexer, start);
-  const size_t length = std::countr_zero(stops);
-  if (!ends_word(text[length])) return false;
-  return accept(lexer, start, lookup_keyword(pack_in_place(text, length)), start.offset + length);
-}
-
-bool may_start_comment(TokenKind kind, const char* text) {
-  if (kind == SlashToken) return text[1] == '/' || text[1] == '*';
-  return kind == LtToken ? text[1] == '!' : kind == MinusMinusToken && text[2] == '>';
-}
-
-[[gnu::noinline]] bool scan_operator(Lexer& lexer, TokenStart start, const char* text) {
-  const TokenKind kind = match_punctuator(text);
-  if (kind == NoToken || may_start_comment(kind, text)) return false;
-  return accept(lexer, start, kind_word(kind), start.offset + token_text(kind).size());
-}
-
-// Without escapes.
-[[gnu::noinline]] bool scan_string(Lexer& lexer, TokenStart start, uint8_t quote) {
-  const uint32_t end = find_string_stop(lexer.source, start.offset + 1, quote);
-  return lexer.byte_at(end) == quote && accept(lexer, start, kind_word(QuotedStringToken), end + 1);
-}
-
-// A number made of nothing but a few decimal digits.
-[[gnu::noinline]] bool scan_integer(Lexer& lexer, TokenStart start, const char* text) {
-  const size_t length = std::countr_one(match_chunk(text, is_between<'0', '9'>));
-  const char next = text[length];
-  const bool goes_on = is_ascii_id_continue(next) || next == '.' || next == '\\';
-  const bool is_legacy = text[0] == '0' && length > 1;
-  if (length == 0 || goes_on || is_legacy) return false;
-  return accept(lexer, start, kind_word(DecimalNumberToken), start.offset + length);
-}
-
-[[gnu::always_inline]] inline bool scan_token(Lexer& lexer, TokenStart start) {
-  const char* text = lexer.source.data() + start.offset;
-  const ByteFacts& first = facts_of(text[0]);
-  if (first.byte_class == ByteClass::WordStart) return scan_word(lexer, start, text);
-  if (first.byte_class == ByteClass::Punctuator) {
-    if (first.extended_by.has_any(facts_of(text[1]).extends)) {
-      return scan_operator(lexer, start, text);
-    }
-    return accept(lexer, start, first.alone, start.offset + 1);
-  }
-  if (text[0] == '"' || text[0] == '\'') return scan_string(lexer, start, text[0]);
-  return scan_integer(lexer, start, text);
-}
-
-[[gnu::noinline]] bool scan_on_next_line(Lexer& lexer, size_t line_break) {
-  const size_t offset = skip_while(lexer.source, line_break + 1, is_blank);
-  if (offset + margin > lexer.source.size()) return false;
-  return scan_token(lexer, {.offset = offset, .flags = NewlineBefore});
-}
+const ByteFacts& facts_of(char byte);
+[[gnu::noinline]] bool scan_on_next_line(Lexer& lexer, size_t line_break);
+[[gnu::always_inline]] inline bool scan_token(Lexer& lexer, TokenStart start);
+[[gnu::always_inline]] inline bool scan_word(Lexer& lexer, TokenStart start, const char* text);
+[[gnu::noinline]] bool scan_long_word(Lexer& lexer, TokenStart start);
+bool ends_word(uint8_t next);
+bool accept(Lexer& lexer, TokenStart start, KindWord word, size_t end);
+[[gnu::noinline]] bool scan_operator(Lexer& lexer, TokenStart start, const char* text);
+bool may_start_comment(TokenKind kind, const char* text);
+[[gnu::noinline]] bool scan_string(Lexer& lexer, TokenStart start, uint8_t quote);
+[[gnu::noinline]] bool scan_integer(Lexer& lexer, TokenStart start, const char* text);
 
 }  // namespace
 
@@ -144,4 +80,83 @@ bool next_token_fast(Lexer& lexer) {
   return scan_token(lexer, {.offset = offset});
 }
 
+namespace {
+
+const ByteFacts& facts_of(char byte) {
+  return byte_facts[static_cast<uint8_t>(byte)];
+}
+
+bool scan_on_next_line(Lexer& lexer, size_t line_break) {
+  const size_t offset = skip_while(lexer.source, line_break + 1, is_blank);
+  if (offset + margin > lexer.source.size()) return false;
+  return scan_token(lexer, {.offset = offset, .flags = NewlineBefore});
+}
+
+bool scan_token(Lexer& lexer, TokenStart start) {
+  const char* text = lexer.source.data() + start.offset;
+  const ByteFacts& first = facts_of(text[0]);
+  if (first.byte_class == ByteClass::WordStart) return scan_word(lexer, start, text);
+  if (first.byte_class == ByteClass::Punctuator) {
+    if (first.extended_by.has_any(facts_of(text[1]).extends)) {
+      return scan_operator(lexer, start, text);
+    }
+    return accept(lexer, start, first.alone, start.offset + 1);
+  }
+  if (text[0] == '"' || text[0] == '\'') return scan_string(lexer, start, text[0]);
+  return scan_integer(lexer, start, text);
+}
+
+bool scan_word(Lexer& lexer, TokenStart start, const char* text) {
+  const uint32_t stops = mismatch_chunk(text, is_ascii_word_byte);
+  if (stops == 0) return scan_long_word(lexer, start);
+  const size_t length = std::countr_zero(stops);
+  if (!ends_word(text[length])) return false;
+  return accept(lexer, start, lookup_keyword(pack_in_place(text, length)), start.offset + length);
+}
+
+// No keyword is as long as a chunk.
+bool scan_long_word(Lexer& lexer, TokenStart start) {
+  const uint32_t end = skip_while(lexer.source, start.offset + sizeof(Chunk), is_ascii_word_byte);
+  return ends_word(lexer.byte_at(end)) && accept(lexer, start, kind_word(IdentifierToken), end);
+}
+
+bool ends_word(uint8_t next) {
+  return next != '\\' && is_ascii(next);
+}
+
+bool accept(Lexer& lexer, TokenStart start, KindWord word, size_t end) {
+  lexer.position = static_cast<uint32_t>(end);
+  lexer.current_token =
+      Token::make(word, start.flags, {static_cast<uint32_t>(start.offset), lexer.position});
+  return true;
+}
+
+bool scan_operator(Lexer& lexer, TokenStart start, const char* text) {
+  const TokenKind kind = match_punctuator(text);
+  if (kind == NoToken || may_start_comment(kind, text)) return false;
+  return accept(lexer, start, kind_word(kind), start.offset + token_text(kind).size());
+}
+
+bool may_start_comment(TokenKind kind, const char* text) {
+  if (kind == SlashToken) return text[1] == '/' || text[1] == '*';
+  return kind == LtToken ? text[1] == '!' : kind == MinusMinusToken && text[2] == '>';
+}
+
+// Without escapes.
+bool scan_string(Lexer& lexer, TokenStart start, uint8_t quote) {
+  const uint32_t end = find_string_stop(lexer.source, start.offset + 1, quote);
+  return lexer.byte_at(end) == quote && accept(lexer, start, kind_word(QuotedStringToken), end + 1);
+}
+
+// A number made of nothing but a few decimal digits.
+bool scan_integer(Lexer& lexer, TokenStart start, const char* text) {
+  const size_t length = std::countr_one(match_chunk(text, is_between<'0', '9'>));
+  const char next = text[length];
+  const bool goes_on = is_ascii_id_continue(next) || next == '.' || next == '\\';
+  const bool is_legacy = text[0] == '0' && length > 1;
+  if (length == 0 || goes_on || is_legacy) return false;
+  return accept(lexer, start, kind_word(DecimalNumberToken), start.offset + length);
+}
+
+}  // namespace
 }  // namespace qel::parser

@@ -11,6 +11,20 @@ struct LexErrorText {
   const char* help;
 };
 
+LexErrorText text_of(LexErrorCode code);
+
+}  // namespace
+
+const char* lex_error_message(LexErrorCode code) {
+  return text_of(code).message;
+}
+
+const char* lex_error_help(LexErrorCode code) {
+  return text_of(code).help;
+}
+
+namespace {
+
 LexErrorText text_of(LexErrorCode code) {
   using enum LexErrorCode;
   switch (code) {
@@ -87,13 +101,4 @@ LexErrorText text_of(LexErrorCode code) {
 }
 
 }  // namespace
-
-const char* lex_error_message(LexErrorCode code) {
-  return text_of(code).message;
-}
-
-const char* lex_error_help(LexErrorCode code) {
-  return text_of(code).help;
-}
-
 }  // namespace qel::parser

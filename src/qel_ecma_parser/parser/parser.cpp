@@ -15,41 +15,11 @@ namespace {
 constexpr size_t mebibyte = size_t{1} << 20;
 constexpr std::string_view hashbang_mark = "#!";
 
-uint32_t hashbang_end(std::string_view source) {
-  QEL_CHECK(source.size() <= UINT32_MAX, "assertion failed: source.len() <= u32::MAX as usize");
-  return source.starts_with(hashbang_mark) ? find_line_end(source, hashbang_mark.size()) : 0;
-}
-
-// Large sources have more comments and indentation to a node.
-size_t estimate_node_count(size_t length) {
-  if (length < 4'000) return std::max<size_t>(length / 4, 256);
-  if (length < 10'000) return length / 3;
-  if (length < 100'000) return length / 6;
-  return length / 8;
-}
-
-// Growing means copying, and leaves the old block behind.
-void reserve_for_source(Parser& p) {
-  const size_t length = p.lexer.size();
-  const size_t nodes = estimate_node_count(length);
-  p.ast.nodes.reserve_nodes(nodes + (nodes / 2));
-  p.ast.extra_data.reserve(2 * nodes / 3);
-  if (p.lexer.collect_comments && length >= 2 * mebibyte) {
-    p.lexer.comment_list.reserve(length / 256);
-  }
-
-  constexpr size_t scratch_capacity = 64;
-  p.list_scratch.reserve(scratch_capacity);
-}
-
-[[gnu::noinline]] Parsed<> advance_over_escape(Parser& p) {
-  check_keyword_spelling(p, p.token());
-  return p.advance_token();
-}
-
-[[gnu::noinline]] Parsed<> scan_with_full_scanner(Parser& p) {
-  return check_scan(p, scan_next_token(p.lexer));
-}
+uint32_t hashbang_end(std::string_view source);
+void reserve_for_source(Parser& p);
+size_t estimate_node_count(size_t length);
+[[gnu::noinline]] Parsed<> advance_over_escape(Parser& p);
+[[gnu::noinline]] Parsed<> scan_with_full_scanner(Parser& p);
 
 }  // namespace
 
@@ -106,4 +76,43 @@ Failure Parser::report_expected(const char* message, const char* help) {
   return report(expected_token_error(*this, message, help));
 }
 
+namespace {
+
+uint32_t hashbang_end(std::string_view source) {
+  QEL_CHECK(source.size() <= UINT32_MAX, "assertion failed: source.len() <= u32::MAX as usize");
+  return source.starts_with(hashbang_mark) ? find_line_end(source, hashbang_mark.size()) : 0;
+}
+
+// Growing means copying, and leaves the old block behind.
+void reserve_for_source(Parser& p) {
+  const size_t length = p.lexer.size();
+  const size_t nodes = estimate_node_count(length);
+  p.ast.nodes.reserve_nodes(nodes + (nodes / 2));
+  p.ast.extra_data.reserve(2 * nodes / 3);
+  if (p.lexer.collect_comments && length >= 2 * mebibyte) {
+    p.lexer.comment_list.reserve(length / 256);
+  }
+
+  constexpr size_t scratch_capacity = 64;
+  p.list_scratch.reserve(scratch_capacity);
+}
+
+// Large sources have more comments and indentation to a node.
+size_t estimate_node_count(size_t length) {
+  if (length < 4'000) return std::max<size_t>(length / 4, 256);
+  if (length < 10'000) return length / 3;
+  if (length < 100'000) return length / 6;
+  return length / 8;
+}
+
+Parsed<> advance_over_escape(Parser& p) {
+  check_keyword_spelling(p, p.token());
+  return p.advance_token();
+}
+
+Parsed<> scan_with_full_scanner(Parser& p) {
+  return check_scan(p, scan_next_token(p.lexer));
+}
+
+}  // namespace
 }  // namespace qel::parser

@@ -13,26 +13,8 @@ constexpr char32_t zero_width_non_joiner = 0x200C;
 constexpr char32_t zero_width_joiner = 0x200D;
 constexpr uint32_t hex_radix = 16;
 
-bool has_property(std::span<const uint8_t> chunks, char32_t c) {
-  const size_t block = c / identifier_tables::block_code_points;
-  if (block >= chunks.size()) return false;
-  const size_t bitmap = chunks[block] * identifier_tables::chunk_bytes;
-  const size_t bit = c % identifier_tables::block_code_points;
-  return (identifier_tables::leaves[bitmap + (bit / CHAR_BIT)] >> (bit % CHAR_BIT) & 1) != 0;
-}
-
-// `{X...}`, with `offset` at the brace.
-std::optional<DecodedCodePoint> parse_braced_code_point(std::string_view text, size_t offset) {
-  const size_t first_digit = offset + 1;
-  size_t end = first_digit;
-  char32_t value = 0;
-  for (; end < text.size() && is_hex_digit(text[end]); ++end) {
-    value = (value * hex_radix) + digit_value(text[end]);
-    if (value > max_code_point) return std::nullopt;
-  }
-  if (end == first_digit || end == text.size() || text[end] != '}') return std::nullopt;
-  return DecodedCodePoint{.value = value, .length = static_cast<uint32_t>(end + 1 - offset)};
-}
+bool has_property(std::span<const uint8_t> chunks, char32_t c);
+std::optional<DecodedCodePoint> parse_braced_code_point(std::string_view text, size_t offset);
 
 }  // namespace
 
@@ -66,4 +48,28 @@ std::optional<char32_t> parse_hex_digits(std::string_view text, size_t offset, s
   return value;
 }
 
+namespace {
+
+bool has_property(std::span<const uint8_t> chunks, char32_t c) {
+  const size_t block = c / identifier_tables::block_code_points;
+  if (block >= chunks.size()) return false;
+  const size_t bitmap = chunks[block] * identifier_tables::chunk_bytes;
+  const size_t bit = c % identifier_tables::block_code_points;
+  return (identifier_tables::leaves[bitmap + (bit / CHAR_BIT)] >> (bit % CHAR_BIT) & 1) != 0;
+}
+
+// `{X...}`, with `offset` at the brace.
+std::optional<DecodedCodePoint> parse_braced_code_point(std::string_view text, size_t offset) {
+  const size_t first_digit = offset + 1;
+  size_t end = first_digit;
+  char32_t value = 0;
+  for (; end < text.size() && is_hex_digit(text[end]); ++end) {
+    value = (value * hex_radix) + digit_value(text[end]);
+    if (value > max_code_point) return std::nullopt;
+  }
+  if (end == first_digit || end == text.size() || text[end] != '}') return std::nullopt;
+  return DecodedCodePoint{.value = value, .length = static_cast<uint32_t>(end + 1 - offset)};
+}
+
+}  // namespace
 }  // namespace qel

@@ -25,6 +25,45 @@ struct AliasResolver {
 
 constexpr ExportAliasId first_export_alias = following(ExportAliasId::None);
 
+// An import alias part of the way along its `A.B.C`.
+struct PathWalk {
+  ImportAlias* alias;
+  Entity reached;
+  std::vector<NodeId> members;
+  size_t members_taken = 0;
+};
+
+void resolve_export_aliases(AliasResolver& resolver);
+void resolve_import_aliases(AliasResolver& resolver);
+void resolve_import_alias(AliasResolver& resolver, ImportAlias& alias);
+PathWalk start_walk(AliasResolver& resolver, ImportAlias& alias);
+ImportAlias* import_alias_of(const AliasResolver& resolver, Entity entity);
+Entity follow_alias_chain(const AliasResolver& resolver, Entity entity);
+Entity member_of(AliasResolver& resolver, Entity owner, NodeId name);
+void check_export_alias(AliasResolver& resolver, ExportAliasId id);
+void report_export_conflict(SemanticBuilder& b, Check check, NodeId specifier, NodeId existing,
+                            TextPieces message);
+bool is_script_global(const SemanticBuilder& b, Entity entity);
+void check_import_aliases(AliasResolver& resolver);
+void report_type_only_import_alias(SemanticBuilder& b, NodeId path, NodeId type_only_export);
+void check_alias_redeclaration(SemanticBuilder& b, const ImportAlias& alias, NodeId id,
+                               const std::vector<Declaration>& namesakes);
+
+}  // namespace
+
+void resolve_aliases(SemanticBuilder& b) {
+  AliasResolver resolver(b);
+  resolve_export_aliases(resolver);
+  resolve_import_aliases(resolver);
+  const ExportAliasId end = b.exports.export_aliases.next_id();
+  for (ExportAliasId id = first_export_alias; id != end; id = following(id)) {
+    check_export_alias(resolver, id);
+  }
+  check_import_aliases(resolver);
+}
+
+namespace {
+
 void resolve_export_aliases(AliasResolver& resolver) {
   auto& aliases = resolver.b.exports.export_aliases;
   std::vector<ExportAliasId> stack;
@@ -45,6 +84,48 @@ void resolve_export_aliases(AliasResolver& resolver) {
       stack.pop_back();
     }
   }
+}
+
+void resolve_import_aliases(AliasResolver& resolver) {
+  std::vector<ImportAlias>& aliases = resolver.b.exports.import_aliases;
+  if (aliases.empty()) return;
+  resolver.member_facts = collect_member_facts(resolver.b, resolver.lookup);
+  for (ImportAlias& alias : aliases) resolver.import_aliases.insert({alias.symbol, &alias});
+  for (ImportAlias& alias : aliases) {
+    if (alias.resolution == Resolution::Unvisited) resolve_import_alias(resolver, alias);
+  }
+}
+
+void resolve_import_alias(AliasResolver& resolver, ImportAlias& alias) {
+  std::vector<PathWalk> stack;
+  stack.push_back(start_walk(resolver, alias));
+  while (!stack.empty()) {
+    PathWalk& walk = stack.back();
+    ImportAlias* dependency = import_alias_of(resolver, walk.reached);
+    if (dependency != nullptr && dependency->resolution == Resolution::Unvisited) {
+      stack.push_back(start_walk(resolver, *dependency));
+      continue;
+    }
+    const bool is_circular = dependency != nullptr && dependency->resolution != Resolution::Done;
+    walk.reached = is_circular ? Entity{} : follow_alias_chain(resolver, walk.reached);
+    if (walk.members_taken < walk.members.size()) {
+      walk.reached = member_of(resolver, walk.reached, walk.members[walk.members_taken++]);
+      continue;
+    }
+    walk.alias->target = walk.reached;
+    walk.alias->resolution = Resolution::Done;
+    stack.pop_back();
+  }
+}
+
+PathWalk start_walk(AliasResolver& resolver, ImportAlias& alias) {
+  SemanticBuilder& b = resolver.b;
+  alias.resolution = Resolution::InProgress;
+  const NodeId path = b.ast.get<TsImportEqualsDeclaration>(alias.declaration).module_reference;
+  const NameId first = b.name_of(leftmost_name(b.ast, path));
+  return {.alias = &alias,
+          .reached = resolver.lookup.look_up(alias.scope, first, ReferenceKind::Namespace).entity,
+          .members = names_after_leftmost(b.ast, path)};
 }
 
 ImportAlias* import_alias_of(const AliasResolver& resolver, Entity entity) {
@@ -76,68 +157,6 @@ Entity member_of(AliasResolver& resolver, Entity owner, NodeId name) {
   return member;
 }
 
-// An import alias part of the way along its `A.B.C`.
-struct PathWalk {
-  ImportAlias* alias;
-  Entity reached;
-  std::vector<NodeId> members;
-  size_t members_taken = 0;
-};
-
-PathWalk start_walk(AliasResolver& resolver, ImportAlias& alias) {
-  SemanticBuilder& b = resolver.b;
-  alias.resolution = Resolution::InProgress;
-  const NodeId path = b.ast.get<TsImportEqualsDeclaration>(alias.declaration).module_reference;
-  const NameId first = b.name_of(leftmost_name(b.ast, path));
-  return {.alias = &alias,
-          .reached = resolver.lookup.look_up(alias.scope, first, ReferenceKind::Namespace).entity,
-          .members = names_after_leftmost(b.ast, path)};
-}
-
-void resolve_import_alias(AliasResolver& resolver, ImportAlias& alias) {
-  std::vector<PathWalk> stack;
-  stack.push_back(start_walk(resolver, alias));
-  while (!stack.empty()) {
-    PathWalk& walk = stack.back();
-    ImportAlias* dependency = import_alias_of(resolver, walk.reached);
-    if (dependency != nullptr && dependency->resolution == Resolution::Unvisited) {
-      stack.push_back(start_walk(resolver, *dependency));
-      continue;
-    }
-    const bool is_circular = dependency != nullptr && dependency->resolution != Resolution::Done;
-    walk.reached = is_circular ? Entity{} : follow_alias_chain(resolver, walk.reached);
-    if (walk.members_taken < walk.members.size()) {
-      walk.reached = member_of(resolver, walk.reached, walk.members[walk.members_taken++]);
-      continue;
-    }
-    walk.alias->target = walk.reached;
-    walk.alias->resolution = Resolution::Done;
-    stack.pop_back();
-  }
-}
-
-void resolve_import_aliases(AliasResolver& resolver) {
-  std::vector<ImportAlias>& aliases = resolver.b.exports.import_aliases;
-  if (aliases.empty()) return;
-  resolver.member_facts = collect_member_facts(resolver.b, resolver.lookup);
-  for (ImportAlias& alias : aliases) resolver.import_aliases.insert({alias.symbol, &alias});
-  for (ImportAlias& alias : aliases) {
-    if (alias.resolution == Resolution::Unvisited) resolve_import_alias(resolver, alias);
-  }
-}
-
-void report_export_conflict(SemanticBuilder& b, Check check, NodeId specifier, NodeId existing,
-                            TextPieces message) {
-  report(b, check, specifier, message)
-      .label(existing, "the existing export is declared here")
-      .label(specifier, "this export conflicts with it");
-}
-
-// In a script the top level belongs to all files, and so is no module's to export.
-bool is_script_global(const SemanticBuilder& b, Entity entity) {
-  return b.symbols[entity.symbol].scope == global_scope;
-}
-
 void check_export_alias(AliasResolver& resolver, ExportAliasId id) {
   SemanticBuilder& b = resolver.b;
   const ExportAlias& alias = b.exports.export_aliases[id];
@@ -163,23 +182,16 @@ void check_export_alias(AliasResolver& resolver, ExportAliasId id) {
   }
 }
 
-void report_type_only_import_alias(SemanticBuilder& b, NodeId path, NodeId type_only_export) {
-  report(b, Check::TypeOnlyImportAlias, path,
-         "An import alias cannot reference a declaration that was exported using 'export type'")
-      .label(type_only_export, "the declaration was exported as type-only here")
-      .label(path, "this import alias references it here");
+void report_export_conflict(SemanticBuilder& b, Check check, NodeId specifier, NodeId existing,
+                            TextPieces message) {
+  report(b, check, specifier, message)
+      .label(existing, "the existing export is declared here")
+      .label(specifier, "this export conflicts with it");
 }
 
-void check_alias_redeclaration(SemanticBuilder& b, const ImportAlias& alias, NodeId id,
-                               const std::vector<Declaration>& namesakes) {
-  const SymbolMeanings meanings = symbol_meanings(alias.target.flags);
-  size_t reports = 0;
-  for (const Declaration& other : namesakes) {
-    if (!symbol_meanings(other.flags).has_any(meanings)) continue;
-    if (++reports > most_reports_per_duplicate) return;
-    report_redeclaration(b, Check::AliasRedeclaration, b.symbols[alias.symbol].name, id,
-                         {other.node, other.flags});
-  }
+// In a script the top level belongs to all files, and so is no module's to export.
+bool is_script_global(const SemanticBuilder& b, Entity entity) {
+  return b.symbols[entity.symbol].scope == global_scope;
 }
 
 void check_import_aliases(AliasResolver& resolver) {
@@ -209,17 +221,24 @@ void check_import_aliases(AliasResolver& resolver) {
   }
 }
 
-}  // namespace
-
-void resolve_aliases(SemanticBuilder& b) {
-  AliasResolver resolver(b);
-  resolve_export_aliases(resolver);
-  resolve_import_aliases(resolver);
-  const ExportAliasId end = b.exports.export_aliases.next_id();
-  for (ExportAliasId id = first_export_alias; id != end; id = following(id)) {
-    check_export_alias(resolver, id);
-  }
-  check_import_aliases(resolver);
+void report_type_only_import_alias(SemanticBuilder& b, NodeId path, NodeId type_only_export) {
+  report(b, Check::TypeOnlyImportAlias, path,
+         "An import alias cannot reference a declaration that was exported using 'export type'")
+      .label(type_only_export, "the declaration was exported as type-only here")
+      .label(path, "this import alias references it here");
 }
 
+void check_alias_redeclaration(SemanticBuilder& b, const ImportAlias& alias, NodeId id,
+                               const std::vector<Declaration>& namesakes) {
+  const SymbolMeanings meanings = symbol_meanings(alias.target.flags);
+  size_t reports = 0;
+  for (const Declaration& other : namesakes) {
+    if (!symbol_meanings(other.flags).has_any(meanings)) continue;
+    if (++reports > most_reports_per_duplicate) return;
+    report_redeclaration(b, Check::AliasRedeclaration, b.symbols[alias.symbol].name, id,
+                         {other.node, other.flags});
+  }
+}
+
+}  // namespace
 }  // namespace qel::semantic

@@ -25,10 +25,49 @@ struct Party {
   uint32_t candidate = 0;
 };
 
-bool blocks_hoisting(const SemanticBuilder& b, const Scope& scope, SymbolFlags flags) {
-  if (flags.has(CatchParameterBinding)) return has_pattern_parameter(b.ast, scope.owner);
-  if (flags.has(FunctionBinding)) return !is_var_scope(scope.kind);
-  return flags.has_any(var_excludes | ParameterBinding);
+std::vector<bool> find_unblocked_candidates(const SemanticBuilder& b);
+std::vector<Party> collect_parties(const SemanticBuilder& b);
+bool blocks_hoisting(const SemanticBuilder& b, const Scope& scope, SymbolFlags flags);
+bool hoist(SemanticBuilder& b, AnnexBCandidate candidate);
+bool is_parameter_of_body(const SemanticBuilder& b, const Scope& body, NameId name);
+void restore_source_order(ArenaVec<Declaration>& declarations,
+                          const std::vector<uint32_t>& functions);
+
+}  // namespace
+
+void hoist_annex_b_functions(SemanticBuilder& b) {
+  if (b.annex_b_candidates.empty()) return;
+  const std::vector<bool> is_unblocked = find_unblocked_candidates(b);
+  std::vector<uint32_t> hoisted;
+  for (size_t index = 0; index < b.annex_b_candidates.size(); ++index) {
+    const AnnexBCandidate candidate = b.annex_b_candidates[index];
+    if (is_unblocked[index] && hoist(b, candidate)) hoisted.push_back(candidate.declaration);
+  }
+  restore_source_order(b.symbol_declarations, hoisted);
+}
+
+namespace {
+
+// Sorted by scope, a blocker comes before all that it encloses, and reaches to its scope's end.
+std::vector<bool> find_unblocked_candidates(const SemanticBuilder& b) {
+  std::vector<Party> parties = collect_parties(b);
+  std::ranges::sort(parties, {}, &Party::order);
+
+  std::vector<bool> is_unblocked(b.annex_b_candidates.size());
+  NameIn<ScopeId> group{};
+  ScopeId blocked_until = ScopeId::None;
+  for (const Party& party : parties) {
+    if (group != NameIn<ScopeId>{party.var_scope, party.name}) {
+      group = {party.var_scope, party.name};
+      blocked_until = ScopeId::None;
+    }
+    if (party.role == Role::BlockCandidate || party.role == Role::IfBodyCandidate) {
+      is_unblocked[party.candidate] = party.scope >= blocked_until;
+    } else {
+      blocked_until = std::max(blocked_until, b.scopes[party.scope].end);
+    }
+  }
+  return is_unblocked;
 }
 
 // The candidates, and the declarations of their names that could stop them.
@@ -57,32 +96,10 @@ std::vector<Party> collect_parties(const SemanticBuilder& b) {
   return parties;
 }
 
-// Sorted by scope, a blocker comes before all that it encloses, and reaches to its scope's end.
-std::vector<bool> find_unblocked_candidates(const SemanticBuilder& b) {
-  std::vector<Party> parties = collect_parties(b);
-  std::ranges::sort(parties, {}, &Party::order);
-
-  std::vector<bool> is_unblocked(b.annex_b_candidates.size());
-  NameIn<ScopeId> group{};
-  ScopeId blocked_until = ScopeId::None;
-  for (const Party& party : parties) {
-    if (group != NameIn<ScopeId>{party.var_scope, party.name}) {
-      group = {party.var_scope, party.name};
-      blocked_until = ScopeId::None;
-    }
-    if (party.role == Role::BlockCandidate || party.role == Role::IfBodyCandidate) {
-      is_unblocked[party.candidate] = party.scope >= blocked_until;
-    } else {
-      blocked_until = std::max(blocked_until, b.scopes[party.scope].end);
-    }
-  }
-  return is_unblocked;
-}
-
-bool is_parameter_of_body(const SemanticBuilder& b, const Scope& body, NameId name) {
-  if (body.kind != ScopeKind::FunctionBodyScope) return false;
-  const SymbolId symbol = b.symbols.find(body.parent, name);
-  return symbol != SymbolId::None && b.symbols[symbol].flags.has(ParameterBinding);
+bool blocks_hoisting(const SemanticBuilder& b, const Scope& scope, SymbolFlags flags) {
+  if (flags.has(CatchParameterBinding)) return has_pattern_parameter(b.ast, scope.owner);
+  if (flags.has(FunctionBinding)) return !is_var_scope(scope.kind);
+  return flags.has_any(var_excludes | ParameterBinding);
 }
 
 // Tells whether it added a declaration.
@@ -106,6 +123,12 @@ bool hoist(SemanticBuilder& b, AnnexBCandidate candidate) {
   return true;
 }
 
+bool is_parameter_of_body(const SemanticBuilder& b, const Scope& body, NameId name) {
+  if (body.kind != ScopeKind::FunctionBodyScope) return false;
+  const SymbolId symbol = b.symbols.find(body.parent, name);
+  return symbol != SymbolId::None && b.symbols[symbol].flags.has(ParameterBinding);
+}
+
 // The last declarations are the `var`s of `functions`. Moves each to just after its function.
 void restore_source_order(ArenaVec<Declaration>& declarations,
                           const std::vector<uint32_t>& functions) {
@@ -121,16 +144,4 @@ void restore_source_order(ArenaVec<Declaration>& declarations,
 }
 
 }  // namespace
-
-void hoist_annex_b_functions(SemanticBuilder& b) {
-  if (b.annex_b_candidates.empty()) return;
-  const std::vector<bool> is_unblocked = find_unblocked_candidates(b);
-  std::vector<uint32_t> hoisted;
-  for (size_t index = 0; index < b.annex_b_candidates.size(); ++index) {
-    const AnnexBCandidate candidate = b.annex_b_candidates[index];
-    if (is_unblocked[index] && hoist(b, candidate)) hoisted.push_back(candidate.declaration);
-  }
-  restore_source_order(b.symbol_declarations, hoisted);
-}
-
 }  // namespace qel::semantic

@@ -7,79 +7,17 @@
 namespace qel::semantic {
 namespace {
 
-PendingDeclaration make_pending(BindingContext binding, NameId name, NodeId node) {
-  return {.target = binding.target,
-          .flags = binding.includes,
-          .excludes = binding.excludes,
-          .name = name,
-          .node = node};
-}
-
-bool has_export_table(const SemanticBuilder& b, ScopeId scope) {
-  return b.container.table != ExportTableId::None && scope == b.container.scope;
-}
-
-bool is_typescript_module_scope(const SemanticBuilder& b, ScopeId scope) {
-  const ContainerKind kind = b.container.kind;
-  return has_export_table(b, scope) &&
-         (kind == ContainerKind::Source || kind == ContainerKind::AmbientModule);
-}
-
-bool is_module_default_export(const SemanticBuilder& b) {
-  return b.binding.includes.has(DefaultExportBinding) &&
-         is_typescript_module_scope(b, b.binding.target);
-}
-
-bool is_implicitly_exported(const SemanticBuilder& b) {
-  return b.container.implicit_exports && b.binding.target == b.container.scope &&
-         !b.binding.includes.has_any(import_bindings);
-}
-
-SymbolFlags merged_flags(SymbolFlags earlier, SymbolFlags later, SymbolFlags excludes) {
-  if (earlier.empty()) return later;
-  return earlier.has_any(excludes) ? earlier : merge_symbol_flags(earlier, later);
-}
-
+PendingDeclaration make_pending(BindingContext binding, NameId name, NodeId node);
+bool is_implicitly_exported(const SemanticBuilder& b);
+Conflict find_conflict(const SemanticBuilder& b, const PendingDeclaration& pending, SymbolId bound);
+bool is_typescript_module_scope(const SemanticBuilder& b, ScopeId scope);
+bool has_export_table(const SemanticBuilder& b, ScopeId scope);
+bool is_module_default_export(const SemanticBuilder& b);
+SymbolId declare_default_export(SemanticBuilder& b, const PendingDeclaration& pending);
 void add_export_entry(SemanticBuilder& b, NameIn<ExportTableId> key, SymbolId symbol,
-                      const PendingDeclaration& pending) {
-  ExportEntry& entry = b.exports.entries[key];
-  if (entry.symbol == SymbolId::None) {
-    entry.symbol = symbol;
-    entry.first_node = pending.node;
-  } else {
-    b.symbols.union_symbols(entry.symbol, symbol);
-  }
-  entry.flags = merged_flags(entry.flags, pending.flags, pending.excludes);
-}
-
-// `symbol` is the one that the target scope has for the name, if any.
-SymbolId declare_symbol(SemanticBuilder& b, const PendingDeclaration& pending, SymbolId symbol) {
-  if (symbol == SymbolId::None) {
-    symbol = b.symbols.add(pending.target, pending.name, pending.node);
-    b.symbols.bind(symbol);
-  }
-  add_declaration(b, {symbol, pending.node, pending.flags}, pending.excludes);
-  return symbol;
-}
-
-SymbolId declare_default_export(SemanticBuilder& b, const PendingDeclaration& pending) {
-  SymbolId& symbol = b.exports.default_exports[{pending.target, pending.name}];
-  if (symbol == SymbolId::None) symbol = b.symbols.add(pending.target, pending.name, pending.node);
-  add_declaration(b, {symbol, pending.node, pending.flags}, pending.excludes);
-  add_export_entry(b, {b.container.table, b.names.intern("default")}, symbol, pending);
-  return symbol;
-}
-
-Conflict find_conflict(const SemanticBuilder& b, const PendingDeclaration& pending,
-                       SymbolId bound) {
-  if (const Conflict conflict = find_symbol_conflict(b, pending, bound)) return conflict;
-  if (is_typescript_module_scope(b, pending.target)) {
-    return find_symbol_conflict(
-        b, pending, value_or_default(b.exports.default_exports, {pending.target, pending.name}));
-  }
-  if (const Conflict conflict = find_hoisted_var_conflict(b, pending)) return conflict;
-  return find_parameter_conflict(b, pending);
-}
+                      const PendingDeclaration& pending);
+SymbolFlags merged_flags(SymbolFlags earlier, SymbolFlags later, SymbolFlags excludes);
+SymbolId declare_symbol(SemanticBuilder& b, const PendingDeclaration& pending, SymbolId symbol);
 
 }  // namespace
 
@@ -153,4 +91,81 @@ void add_declaration(SemanticBuilder& b, const Declaration& declaration, SymbolF
   }
 }
 
+namespace {
+
+PendingDeclaration make_pending(BindingContext binding, NameId name, NodeId node) {
+  return {.target = binding.target,
+          .flags = binding.includes,
+          .excludes = binding.excludes,
+          .name = name,
+          .node = node};
+}
+
+bool is_implicitly_exported(const SemanticBuilder& b) {
+  return b.container.implicit_exports && b.binding.target == b.container.scope &&
+         !b.binding.includes.has_any(import_bindings);
+}
+
+Conflict find_conflict(const SemanticBuilder& b, const PendingDeclaration& pending,
+                       SymbolId bound) {
+  if (const Conflict conflict = find_symbol_conflict(b, pending, bound)) return conflict;
+  if (is_typescript_module_scope(b, pending.target)) {
+    return find_symbol_conflict(
+        b, pending, value_or_default(b.exports.default_exports, {pending.target, pending.name}));
+  }
+  if (const Conflict conflict = find_hoisted_var_conflict(b, pending)) return conflict;
+  return find_parameter_conflict(b, pending);
+}
+
+bool is_typescript_module_scope(const SemanticBuilder& b, ScopeId scope) {
+  const ContainerKind kind = b.container.kind;
+  return has_export_table(b, scope) &&
+         (kind == ContainerKind::Source || kind == ContainerKind::AmbientModule);
+}
+
+bool has_export_table(const SemanticBuilder& b, ScopeId scope) {
+  return b.container.table != ExportTableId::None && scope == b.container.scope;
+}
+
+bool is_module_default_export(const SemanticBuilder& b) {
+  return b.binding.includes.has(DefaultExportBinding) &&
+         is_typescript_module_scope(b, b.binding.target);
+}
+
+SymbolId declare_default_export(SemanticBuilder& b, const PendingDeclaration& pending) {
+  SymbolId& symbol = b.exports.default_exports[{pending.target, pending.name}];
+  if (symbol == SymbolId::None) symbol = b.symbols.add(pending.target, pending.name, pending.node);
+  add_declaration(b, {symbol, pending.node, pending.flags}, pending.excludes);
+  add_export_entry(b, {b.container.table, b.names.intern("default")}, symbol, pending);
+  return symbol;
+}
+
+void add_export_entry(SemanticBuilder& b, NameIn<ExportTableId> key, SymbolId symbol,
+                      const PendingDeclaration& pending) {
+  ExportEntry& entry = b.exports.entries[key];
+  if (entry.symbol == SymbolId::None) {
+    entry.symbol = symbol;
+    entry.first_node = pending.node;
+  } else {
+    b.symbols.union_symbols(entry.symbol, symbol);
+  }
+  entry.flags = merged_flags(entry.flags, pending.flags, pending.excludes);
+}
+
+SymbolFlags merged_flags(SymbolFlags earlier, SymbolFlags later, SymbolFlags excludes) {
+  if (earlier.empty()) return later;
+  return earlier.has_any(excludes) ? earlier : merge_symbol_flags(earlier, later);
+}
+
+// `symbol` is the one that the target scope has for the name, if any.
+SymbolId declare_symbol(SemanticBuilder& b, const PendingDeclaration& pending, SymbolId symbol) {
+  if (symbol == SymbolId::None) {
+    symbol = b.symbols.add(pending.target, pending.name, pending.node);
+    b.symbols.bind(symbol);
+  }
+  add_declaration(b, {symbol, pending.node, pending.flags}, pending.excludes);
+  return symbol;
+}
+
+}  // namespace
 }  // namespace qel::semantic

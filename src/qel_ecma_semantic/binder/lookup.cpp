@@ -11,27 +11,8 @@ namespace {
 // Real code is rarely nested deeper.
 constexpr size_t short_climb = 8;
 
-// An import may turn out to be anything.
-bool fits(SymbolFlags flags, ReferenceKind kind) {
-  switch (kind) {
-    case ReferenceKind::Value: return flags.has_any(value_bindings | ImportBinding);
-    case ReferenceKind::Type: return flags.has_any(type_bindings | import_bindings);
-    case ReferenceKind::Namespace: return flags.has_any(namespace_bindings | import_bindings);
-    case ReferenceKind::ValueInType: return flags.has_any(value_bindings | import_bindings);
-    case ReferenceKind::Export: return !flags.empty();
-  }
-  QEL_UNREACHABLE();
-}
-
-// The local declarations of a name hide the exported ones, which is what makes
-// `const a = 1; export type a = 2; export { a }` export two different things.
-Entity fitting_entity(const SemanticBuilder& b, SymbolId id, ReferenceKind kind) {
-  if (id == SymbolId::None) return {};
-  const Symbol& symbol = b.symbols[id];
-  if (fits(symbol.local_flags, kind)) return {.symbol = id, .flags = symbol.local_flags};
-  if (fits(symbol.flags, kind)) return {.symbol = id, .flags = symbol.flags};
-  return {};
-}
+bool fits(SymbolFlags flags, ReferenceKind kind);
+Entity fitting_entity(const SemanticBuilder& b, SymbolId id, ReferenceKind kind);
 
 }  // namespace
 
@@ -134,4 +115,29 @@ NameLookup::HomeIndex& NameLookup::home_index() {
   return index;
 }
 
+namespace {
+
+// An import may turn out to be anything.
+bool fits(SymbolFlags flags, ReferenceKind kind) {
+  switch (kind) {
+    case ReferenceKind::Value: return flags.has_any(value_bindings | ImportBinding);
+    case ReferenceKind::Type: return flags.has_any(type_bindings | import_bindings);
+    case ReferenceKind::Namespace: return flags.has_any(namespace_bindings | import_bindings);
+    case ReferenceKind::ValueInType: return flags.has_any(value_bindings | import_bindings);
+    case ReferenceKind::Export: return !flags.empty();
+  }
+  QEL_UNREACHABLE();
+}
+
+// The local declarations of a name hide the exported ones, which is what makes
+// `const a = 1; export type a = 2; export { a }` export two different things.
+Entity fitting_entity(const SemanticBuilder& b, SymbolId id, ReferenceKind kind) {
+  if (id == SymbolId::None) return {};
+  const Symbol& symbol = b.symbols[id];
+  if (fits(symbol.local_flags, kind)) return {.symbol = id, .flags = symbol.local_flags};
+  if (fits(symbol.flags, kind)) return {.symbol = id, .flags = symbol.flags};
+  return {};
+}
+
+}  // namespace
 }  // namespace qel::semantic

@@ -14,6 +14,54 @@
 namespace qel::semantic {
 namespace {
 
+void add_static_members(const Ast& ast, Members& members, NodeId class_node);
+void add_member(const Ast& ast, Members& members, NodeId key);
+std::optional<std::string> property_key_text(const Ast& ast, NodeId key);
+std::string number_to_string(double value);
+std::optional<std::string> signed_number_text(const Ast& ast, UnaryExpression unary);
+Entity resolve_member_chain(SemanticBuilder& b, NameLookup& lookup, NodeId node, ScopeId scope);
+
+}  // namespace
+
+MemberFacts collect_member_facts(SemanticBuilder& b, NameLookup& lookup) {
+  MemberFacts facts;
+  for (const auto [node, symbol] : b.class_symbols) add_static_members(b.ast, facts[symbol], node);
+  for (const auto [target, scope] : b.expando_assignments) {
+    const auto member = b.ast.get<MemberExpression>(target);
+    Entity owner = resolve_member_chain(b, lookup, member.object, b.scopes[scope].var_scope);
+    if (!owner) owner = resolve_member_chain(b, lookup, member.object, scope);
+    if (owner.flags.has(FunctionBinding)) add_member(b.ast, facts[owner.symbol], member.property);
+  }
+  return facts;
+}
+
+namespace {
+
+void add_static_members(const Ast& ast, Members& members, NodeId class_node) {
+  members.names.insert("prototype");
+  const NodeId body = ast.record(ast.get<Class>(class_node).record).body;
+  for (const NodeId element : ast.list(ast.get<ClassBody>(body).body)) {
+    const std::optional<ClassMemberKey> member = class_member_key(ast, element);
+    if (member && member->is_static) add_member(ast, members, member->key);
+  }
+}
+
+void add_member(const Ast& ast, Members& members, NodeId key) {
+  if (auto text = property_key_text(ast, skip_parentheses(ast, key))) {
+    members.names.insert(std::move(*text));
+  } else {
+    members.has_unknown_name = true;
+  }
+}
+
+// The property name that a key stands for, if the source alone tells.
+std::optional<std::string> property_key_text(const Ast& ast, NodeId key) {
+  if (const auto number = ast.get_if<NumericLiteral>(key)) return number_to_string(number->value);
+  if (const auto unary = ast.get_if<UnaryExpression>(key)) return signed_number_text(ast, *unary);
+  if (const auto text = literal_name_text(ast, key)) return std::string(*text);
+  return std::nullopt;
+}
+
 // ECMAScript's Number::toString, for the value of a literal: never negative, never NaN.
 std::string number_to_string(double value) {
   constexpr int most_integer_digits = 21;
@@ -46,31 +94,6 @@ std::optional<std::string> signed_number_text(const Ast& ast, UnaryExpression un
   return (is_minus ? '-' : '+') + number_to_string(number->value);
 }
 
-// The property name that a key stands for, if the source alone tells.
-std::optional<std::string> property_key_text(const Ast& ast, NodeId key) {
-  if (const auto number = ast.get_if<NumericLiteral>(key)) return number_to_string(number->value);
-  if (const auto unary = ast.get_if<UnaryExpression>(key)) return signed_number_text(ast, *unary);
-  if (const auto text = literal_name_text(ast, key)) return std::string(*text);
-  return std::nullopt;
-}
-
-void add_member(const Ast& ast, Members& members, NodeId key) {
-  if (auto text = property_key_text(ast, skip_parentheses(ast, key))) {
-    members.names.insert(std::move(*text));
-  } else {
-    members.has_unknown_name = true;
-  }
-}
-
-void add_static_members(const Ast& ast, Members& members, NodeId class_node) {
-  members.names.insert("prototype");
-  const NodeId body = ast.record(ast.get<Class>(class_node).record).body;
-  for (const NodeId element : ast.list(ast.get<ClassBody>(body).body)) {
-    const std::optional<ClassMemberKey> member = class_member_key(ast, element);
-    if (member && member->is_static) add_member(ast, members, member->key);
-  }
-}
-
 // What `a.b.c` stands for, where each object is a function merged with a namespace.
 Entity resolve_member_chain(SemanticBuilder& b, NameLookup& lookup, NodeId node, ScopeId scope) {
   ChainLinks properties(b);
@@ -90,17 +113,4 @@ Entity resolve_member_chain(SemanticBuilder& b, NameLookup& lookup, NodeId node,
 }
 
 }  // namespace
-
-MemberFacts collect_member_facts(SemanticBuilder& b, NameLookup& lookup) {
-  MemberFacts facts;
-  for (const auto [node, symbol] : b.class_symbols) add_static_members(b.ast, facts[symbol], node);
-  for (const auto [target, scope] : b.expando_assignments) {
-    const auto member = b.ast.get<MemberExpression>(target);
-    Entity owner = resolve_member_chain(b, lookup, member.object, b.scopes[scope].var_scope);
-    if (!owner) owner = resolve_member_chain(b, lookup, member.object, scope);
-    if (owner.flags.has(FunctionBinding)) add_member(b.ast, facts[owner.symbol], member.property);
-  }
-  return facts;
-}
-
 }  // namespace qel::semantic

@@ -8,10 +8,55 @@
 namespace qel::semantic {
 namespace {
 
-// An enum can be used as a namespace, but doesn't merge as one.
-SymbolMeanings declaration_spaces(SymbolFlags flags) {
-  return symbol_meanings(flags).with(SymbolMeaning::Namespace, flags.has(NamespaceBinding));
+bool has_export_mismatch(const SemanticBuilder& b, const Symbol& earlier, SymbolFlags flags);
+SymbolMeanings declaration_spaces(SymbolFlags flags);
+bool class_function_conflict(const Symbol& earlier, SymbolFlags flags);
+bool import_value_conflict(const SemanticBuilder& b, const Symbol& earlier, SymbolFlags flags);
+bool is_forbidden_duplicate_parameter(const SemanticBuilder& b, const Symbol& earlier,
+                                      SymbolFlags flags);
+bool is_body_of_parameters(const SemanticBuilder& b, const Scope& scope);
+std::string_view describe(SymbolFlags flags);
+
+}  // namespace
+
+Conflict find_symbol_conflict(const SemanticBuilder& b, const PendingDeclaration& pending,
+                              SymbolId earlier) {
+  if (earlier == SymbolId::None) return {};
+  const Symbol& symbol = b.symbols[earlier];
+  const SymbolFlags flags = pending.flags;
+  const bool breaks_language_rule = b.is_typescript ? has_export_mismatch(b, symbol, flags) ||
+                                                          class_function_conflict(symbol, flags)
+                                                    : import_value_conflict(b, symbol, flags);
+  if (symbol.flags.has_any(pending.excludes) || breaks_language_rule ||
+      is_forbidden_duplicate_parameter(b, symbol, flags)) {
+    return Conflict::with(symbol);
+  }
+  return {};
 }
+
+Conflict find_parameter_conflict(const SemanticBuilder& b, const PendingDeclaration& pending) {
+  const Scope& scope = b.scopes[pending.target];
+  if (pending.flags.has(VarBinding) || !is_body_of_parameters(b, scope)) return {};
+  const SymbolId earlier = b.symbols.find(scope.parent, pending.name);
+  if (earlier == SymbolId::None) return {};
+  const Symbol& symbol = b.symbols[earlier];
+  if (symbol.flags.has_any(parameter_bindings) && symbol.flags.has_any(pending.excludes)) {
+    return Conflict::with(symbol);
+  }
+  return {};
+}
+
+void report_redeclaration(SemanticBuilder& b, Check check, NameId name, NodeId node,
+                          Conflict earlier) {
+  const std::string_view text = b.names.text(name);
+  const std::string_view kind = describe(earlier.flags);
+  report(b, check, node, {"Identifier '", text, "' has already been declared"})
+      .label(earlier.node, {"'", text, "' was first declared as ", kind, " here"})
+      .label(node, "cannot be redeclared here")
+      .help({"Consider removing or renaming this declaration of '", text, "'"});
+}
+
+namespace {
 
 // Declarations that merge must be all exported or all local.
 bool has_export_mismatch(const SemanticBuilder& b, const Symbol& earlier, SymbolFlags flags) {
@@ -21,6 +66,11 @@ bool has_export_mismatch(const SemanticBuilder& b, const Symbol& earlier, Symbol
   // Where a declaration file exports everything, an interface needs no modifier to be exported.
   if (b.container.implicit_exports) local = local.without(InterfaceBinding);
   return declaration_spaces(exported).has_any(declaration_spaces(local));
+}
+
+// An enum can be used as a namespace, but doesn't merge as one.
+SymbolMeanings declaration_spaces(SymbolFlags flags) {
+  return symbol_meanings(flags).with(SymbolMeaning::Namespace, flags.has(NamespaceBinding));
 }
 
 // Only an ambient class merges with functions.
@@ -80,42 +130,4 @@ std::string_view describe(SymbolFlags flags) {
 }
 
 }  // namespace
-
-Conflict find_symbol_conflict(const SemanticBuilder& b, const PendingDeclaration& pending,
-                              SymbolId earlier) {
-  if (earlier == SymbolId::None) return {};
-  const Symbol& symbol = b.symbols[earlier];
-  const SymbolFlags flags = pending.flags;
-  const bool breaks_language_rule = b.is_typescript ? has_export_mismatch(b, symbol, flags) ||
-                                                          class_function_conflict(symbol, flags)
-                                                    : import_value_conflict(b, symbol, flags);
-  if (symbol.flags.has_any(pending.excludes) || breaks_language_rule ||
-      is_forbidden_duplicate_parameter(b, symbol, flags)) {
-    return Conflict::with(symbol);
-  }
-  return {};
-}
-
-Conflict find_parameter_conflict(const SemanticBuilder& b, const PendingDeclaration& pending) {
-  const Scope& scope = b.scopes[pending.target];
-  if (pending.flags.has(VarBinding) || !is_body_of_parameters(b, scope)) return {};
-  const SymbolId earlier = b.symbols.find(scope.parent, pending.name);
-  if (earlier == SymbolId::None) return {};
-  const Symbol& symbol = b.symbols[earlier];
-  if (symbol.flags.has_any(parameter_bindings) && symbol.flags.has_any(pending.excludes)) {
-    return Conflict::with(symbol);
-  }
-  return {};
-}
-
-void report_redeclaration(SemanticBuilder& b, Check check, NameId name, NodeId node,
-                          Conflict earlier) {
-  const std::string_view text = b.names.text(name);
-  const std::string_view kind = describe(earlier.flags);
-  report(b, check, node, {"Identifier '", text, "' has already been declared"})
-      .label(earlier.node, {"'", text, "' was first declared as ", kind, " here"})
-      .label(node, "cannot be redeclared here")
-      .help({"Consider removing or renaming this declaration of '", text, "'"});
-}
-
 }  // namespace qel::semantic

@@ -7,12 +7,7 @@
 namespace qel::semantic {
 namespace {
 
-// `catch (e) { var e }` is allowed for the sake of old code.
-bool bars_var(const SemanticBuilder& b, const Symbol& symbol) {
-  return symbol.flags.has_any(var_excludes) ||
-         (symbol.flags.has(CatchParameterBinding) &&
-          has_pattern_parameter(b.ast, b.scopes[symbol.scope].owner));
-}
+bool bars_var(const SemanticBuilder& b, const Symbol& symbol);
 
 }  // namespace
 
@@ -51,4 +46,14 @@ Conflict find_hoisted_var_conflict(const SemanticBuilder& b, const PendingDeclar
   return Conflict{var.declaration.node, var.declaration.flags};
 }
 
+namespace {
+
+// `catch (e) { var e }` is allowed for the sake of old code.
+bool bars_var(const SemanticBuilder& b, const Symbol& symbol) {
+  return symbol.flags.has_any(var_excludes) ||
+         (symbol.flags.has(CatchParameterBinding) &&
+          has_pattern_parameter(b.ast, b.scopes[symbol.scope].owner));
+}
+
+}  // namespace
 }  // namespace qel::semantic

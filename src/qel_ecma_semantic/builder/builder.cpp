@@ -13,11 +13,7 @@ constexpr uint32_t nodes_per_reference = 2;
 // Closer to the truth, since all of a hash table is touched.
 constexpr uint32_t nodes_per_name = 32;
 
-size_t expected_count(const Ast& ast, uint32_t nodes_per_entry) {
-  constexpr uint32_t fewest = 16;
-  constexpr uint32_t most = 1 << 26;
-  return std::clamp(ast.nodes.size() / nodes_per_entry, fewest, most);
-}
+size_t expected_count(const Ast& ast, uint32_t nodes_per_entry);
 
 }  // namespace
 
@@ -62,4 +58,13 @@ void SemanticBuilder::push_scope(NodeId owner, ScopeKind kind) {
   });
 }
 
+namespace {
+
+size_t expected_count(const Ast& ast, uint32_t nodes_per_entry) {
+  constexpr uint32_t fewest = 16;
+  constexpr uint32_t most = 1 << 26;
+  return std::clamp(ast.nodes.size() / nodes_per_entry, fewest, most);
+}
+
+}  // namespace
 }  // namespace qel::semantic

@@ -10,38 +10,11 @@
 namespace qel::semantic {
 namespace {
 
-// `<div>` and `<my-element>` name what the host provides, not a binding.
-bool is_intrinsic_name(std::string_view name) {
-  return (name.front() >= 'a' && name.front() <= 'z') || name.find('-') != std::string_view::npos;
-}
-
-void record_jsx_element_name(SemanticBuilder& b, NodeId name) {
-  NodeId root = name;
-  while (const auto member = b.ast.get_if<JsxMemberExpression>(root)) root = member->object;
-  if (!b.ast.is<JsxIdentifier>(root)) return;
-  const std::string_view text = b.name_text(root);
-  if (text == "this" || (root == name && is_intrinsic_name(text))) return;
-  record_reference(b, root, {ReferenceKind::Value, Access::Read});
-}
-
-void visit_jsx_list(SemanticBuilder& b, ExtraRange nodes) {
-  for (const NodeId node : b.ast.list(nodes)) visit_jsx(b, node);
-}
-
-void visit_jsx_element(SemanticBuilder& b, NodeId node) {
-  const auto element = b.ast.get<JsxElement>(node);
-  const auto opening = b.ast.get<JsxOpeningElement>(element.opening_element);
-  b.jsx_elements.push_back({.scope = b.current_scope, .node = node});
-  record_jsx_element_name(b, opening.name);
-  visit_type_arguments(b, opening.type_arguments);
-  visit_jsx_list(b, b.ast.record(opening.record).attributes);
-  visit_jsx_list(b, element.children);
-}
-
-void visit_jsx_fragment(SemanticBuilder& b, NodeId node) {
-  b.jsx_elements.push_back({.scope = b.current_scope, .node = node});
-  visit_jsx_list(b, b.ast.get<JsxFragment>(node).children);
-}
+void visit_jsx_element(SemanticBuilder& b, NodeId node);
+void record_jsx_element_name(SemanticBuilder& b, NodeId name);
+bool is_intrinsic_name(std::string_view name);
+void visit_jsx_list(SemanticBuilder& b, ExtraRange nodes);
+void visit_jsx_fragment(SemanticBuilder& b, NodeId node);
 
 }  // namespace
 
@@ -64,4 +37,40 @@ void visit_jsx(SemanticBuilder& b, NodeId node) {
   }
 }
 
+namespace {
+
+void visit_jsx_element(SemanticBuilder& b, NodeId node) {
+  const auto element = b.ast.get<JsxElement>(node);
+  const auto opening = b.ast.get<JsxOpeningElement>(element.opening_element);
+  b.jsx_elements.push_back({.scope = b.current_scope, .node = node});
+  record_jsx_element_name(b, opening.name);
+  visit_type_arguments(b, opening.type_arguments);
+  visit_jsx_list(b, b.ast.record(opening.record).attributes);
+  visit_jsx_list(b, element.children);
+}
+
+void record_jsx_element_name(SemanticBuilder& b, NodeId name) {
+  NodeId root = name;
+  while (const auto member = b.ast.get_if<JsxMemberExpression>(root)) root = member->object;
+  if (!b.ast.is<JsxIdentifier>(root)) return;
+  const std::string_view text = b.name_text(root);
+  if (text == "this" || (root == name && is_intrinsic_name(text))) return;
+  record_reference(b, root, {ReferenceKind::Value, Access::Read});
+}
+
+// `<div>` and `<my-element>` name what the host provides, not a binding.
+bool is_intrinsic_name(std::string_view name) {
+  return (name.front() >= 'a' && name.front() <= 'z') || name.find('-') != std::string_view::npos;
+}
+
+void visit_jsx_list(SemanticBuilder& b, ExtraRange nodes) {
+  for (const NodeId node : b.ast.list(nodes)) visit_jsx(b, node);
+}
+
+void visit_jsx_fragment(SemanticBuilder& b, NodeId node) {
+  b.jsx_elements.push_back({.scope = b.current_scope, .node = node});
+  visit_jsx_list(b, b.ast.get<JsxFragment>(node).children);
+}
+
+}  // namespace
 }  // namespace qel::semantic

@@ -6,12 +6,7 @@
 namespace qel::semantic {
 namespace {
 
-Report push_diagnostic(SemanticBuilder& b, Check check, NodeId node, DiagnosticText message) {
-  // Once a subtree was skipped the tables have holes, and what follows from them may be false.
-  if (!b.checks.has(check) || b.stack.is_exhausted()) return {b.ast, nullptr};
-  b.diagnostics.push_back({.span = b.ast.span(node), .message = std::move(message)});
-  return {b.ast, &b.diagnostics.back()};
-}
+Report push_diagnostic(SemanticBuilder& b, Check check, NodeId node, DiagnosticText message);
 
 }  // namespace
 
@@ -50,4 +45,14 @@ void report_export_not_defined(SemanticBuilder& b, NodeId specifier) {
   report(b, Check::ExportNotDefined, specifier, {"Export '", name, "' is not defined"});
 }
 
+namespace {
+
+Report push_diagnostic(SemanticBuilder& b, Check check, NodeId node, DiagnosticText message) {
+  // Once a subtree was skipped the tables have holes, and what follows from them may be false.
+  if (!b.checks.has(check) || b.stack.is_exhausted()) return {b.ast, nullptr};
+  b.diagnostics.push_back({.span = b.ast.span(node), .message = std::move(message)});
+  return {b.ast, &b.diagnostics.back()};
+}
+
+}  // namespace
 }  // namespace qel::semantic

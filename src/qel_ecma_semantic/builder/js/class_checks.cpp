@@ -25,25 +25,9 @@ struct PrivateMember {
   bool is_static;
 };
 
-MethodKind method_kind(const Ast& ast, NodeId member) {
-  const auto method = ast.get_if<MethodDefinition>(member);
-  return method ? method->kind : MethodKind::Method;
-}
-
-// `earlier` keeps no more members of each sort than a later one can be reported against.
+MethodKind method_kind(const Ast& ast, NodeId member);
 void check_duplicate_private_name(SemanticBuilder& b, NodeId key, PrivateMember member,
-                                  std::vector<PrivateMember>& earlier) {
-  size_t reports = 0;
-  size_t alike = 0;
-  for (const PrivateMember other : earlier) {
-    if (member.is_like(other)) ++alike;
-    if (member.pairs_with(other) || ++reports > most_reports_per_duplicate) continue;
-    report(b, Check::DuplicatePrivateName, member.node,
-           {"Duplicate private name '#", b.name_text(key), "'"})
-        .label(other.node, "first declared here");
-  }
-  if (alike < most_reports_per_duplicate) earlier.push_back(member);
-}
+                                  std::vector<PrivateMember>& earlier);
 
 }  // namespace
 
@@ -86,4 +70,27 @@ void check_class_members(SemanticBuilder& b, NodeList<NodeId> members) {
   }
 }
 
+namespace {
+
+MethodKind method_kind(const Ast& ast, NodeId member) {
+  const auto method = ast.get_if<MethodDefinition>(member);
+  return method ? method->kind : MethodKind::Method;
+}
+
+// `earlier` keeps no more members of each sort than a later one can be reported against.
+void check_duplicate_private_name(SemanticBuilder& b, NodeId key, PrivateMember member,
+                                  std::vector<PrivateMember>& earlier) {
+  size_t reports = 0;
+  size_t alike = 0;
+  for (const PrivateMember other : earlier) {
+    if (member.is_like(other)) ++alike;
+    if (member.pairs_with(other) || ++reports > most_reports_per_duplicate) continue;
+    report(b, Check::DuplicatePrivateName, member.node,
+           {"Duplicate private name '#", b.name_text(key), "'"})
+        .label(other.node, "first declared here");
+  }
+  if (alike < most_reports_per_duplicate) earlier.push_back(member);
+}
+
+}  // namespace
 }  // namespace qel::semantic

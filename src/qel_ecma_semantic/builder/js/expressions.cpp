@@ -15,64 +15,78 @@
 namespace qel::semantic {
 namespace {
 
-// Skips holes.
-void visit_expressions(SemanticBuilder& b, ExtraRange expressions) {
-  for (const OptionalNodeId node : b.ast.list_with_holes(expressions)) visit_expression(b, node);
+void visit_chain(SemanticBuilder& b, NodeId node, ReferenceUse use);
+[[gnu::always_inline]] inline OptionalNodeId enter_link(SemanticBuilder& b, ChainLinks& links,
+                                                        NodeId node, ReferenceUse& use);
+bool is_plain_member(const Ast& ast, MemberExpression member);
+void visit_chain_start(SemanticBuilder& b, NodeId node, ReferenceUse use);
+void visit_template_literal(SemanticBuilder& b, NodeId node);
+void visit_expressions(SemanticBuilder& b, ExtraRange expressions);
+void visit_object_expression(SemanticBuilder& b, NodeId node);
+void visit_assignment_expression(SemanticBuilder& b, NodeId node);
+void record_expando_assignment(SemanticBuilder& b, NodeId target);
+void visit_unary_expression(SemanticBuilder& b, NodeId node);
+void visit_update_expression(SemanticBuilder& b, NodeId node);
+void finish_link(SemanticBuilder& b, NodeId node);
+
+}  // namespace
+
+void visit_expression(SemanticBuilder& b, NodeId node, ReferenceUse use) {
+  if (b.ast.is<IdentifierReference>(node)) return visit_identifier_reference(b, node, use);
+  visit_chain(b, node, use);
 }
 
-void visit_template_literal(SemanticBuilder& b, NodeId node) {
-  visit_expressions(b, b.ast.get<TemplateLiteral>(node).expressions);
+namespace {
+
+void visit_chain(SemanticBuilder& b, NodeId node, ReferenceUse use) {
+  if (!b.has_room(node)) return;
+  ChainLinks links(b);
+  while (const OptionalNodeId operand = enter_link(b, links, node, use)) node = *operand;
+  visit_chain_start(b, node, use);
+  while (!links.empty()) finish_link(b, links.pop());
 }
 
-void visit_object_expression(SemanticBuilder& b, NodeId node) {
-  const NodeList<NodeId> properties = b.ast.list(b.ast.get<ObjectExpression>(node).properties);
-  for (const NodeId part : properties) {
-    const auto property = b.ast.get_if<ObjectProperty>(part);
-    if (!property) {
-      visit_expression(b, part);
-      continue;
-    }
-    visit_property_key(b, property->key);
-    if (property->is_method || property->kind != PropertyKind::Init) {
-      visit_function_expression(b, property->value, SuperPropertyAllowed);
-    } else {
-      visit_expression(b, property->value);
-    }
+// The expression that a link starts with; none if `node` is no link. Turns `use` from the link's
+// into that operand's, and pushes the link unless the operand is all there is to it.
+OptionalNodeId enter_link(SemanticBuilder& b, ChainLinks& links, NodeId node, ReferenceUse& use) {
+  const Ast& ast = b.ast;
+  const auto read_first = [&](NodeId operand) {
+    links.push(node);
+    use = plain_use(b);
+    return operand;
+  };
+  switch (ast.kind(node)) {
+    case NodeKind::MemberExpression:
+      if (!is_plain_member(ast, ast.get<MemberExpression>(node))) links.push(node);
+      use.access = use.reference_kind == ReferenceKind::Value ? Access::Read : Access::None;
+      return ast.get<MemberExpression>(node).object;
+    case NodeKind::CallExpression: return read_first(ast.get<CallExpression>(node).callee);
+    case NodeKind::NewExpression: return read_first(ast.get<NewExpression>(node).callee);
+    case NodeKind::BinaryExpression: return read_first(ast.get<BinaryExpression>(node).left);
+    case NodeKind::LogicalExpression: return read_first(ast.get<LogicalExpression>(node).left);
+    case NodeKind::ConditionalExpression:
+      return read_first(ast.get<ConditionalExpression>(node).test);
+    case NodeKind::TaggedTemplateExpression:
+      return read_first(ast.get<TaggedTemplateExpression>(node).tag);
+    case NodeKind::TsInstantiationExpression:
+      return read_first(ast.get<TsInstantiationExpression>(node).expression);
+    case NodeKind::TsAsExpression:
+      links.push(node);
+      return ast.get<TsAsExpression>(node).expression;
+    case NodeKind::TsSatisfiesExpression:
+      links.push(node);
+      return ast.get<TsSatisfiesExpression>(node).expression;
+    case NodeKind::ChainExpression: return ast.get<ChainExpression>(node).expression;
+    case NodeKind::ParenthesizedExpression:
+      return ast.get<ParenthesizedExpression>(node).expression;
+    case NodeKind::TsNonNullExpression: return ast.get<TsNonNullExpression>(node).expression;
+    default: return no_node;
   }
-  check_proto_duplicates(b, properties);
 }
 
-void record_expando_assignment(SemanticBuilder& b, NodeId target) {
-  const auto member = b.ast.get_if<MemberExpression>(target);
-  if (member && !b.ast.is<PrivateIdentifier>(member->property) &&
-      is_entity_name_expression(b.ast, member->object)) {
-    b.expando_assignments.push_back({.target = target, .scope = b.current_scope});
-  }
-}
-
-void visit_assignment_expression(SemanticBuilder& b, NodeId node) {
-  const auto assignment = b.ast.get<AssignmentExpression>(node);
-  if (assignment.op == AssignmentOperator::Assign) {
-    if (b.is_typescript) record_expando_assignment(b, skip_parentheses(b.ast, assignment.left));
-    visit_binding_pattern(b, assignment.left);
-  } else {
-    visit_expression(b, assignment.left, plain_use(b, Access::ReadWrite));
-  }
-  visit_expression(b, assignment.right);
-  check_assignment_target_names(b, assignment.left);
-}
-
-void visit_unary_expression(SemanticBuilder& b, NodeId node) {
-  const auto unary = b.ast.get<UnaryExpression>(node);
-  if (unary.op != UnaryOperator::Delete) return visit_expression(b, unary.argument);
-  visit_expression(b, unary.argument, plain_use(b, Access::None));
-  check_unary_delete(b, node);
-}
-
-void visit_update_expression(SemanticBuilder& b, NodeId node) {
-  const NodeId argument = b.ast.get<UpdateExpression>(node).argument;
-  visit_expression(b, argument, plain_use(b, Access::ReadWrite));
-  if (b.is_strict()) check_assigned_name(b, argument, node);
+// `a.b`, the most common link by far, has nothing after its object to visit or to check.
+bool is_plain_member(const Ast& ast, MemberExpression member) {
+  return ast.is<IdentifierName>(member.property) && !ast.is<Super>(member.object);
 }
 
 // An expression that is no link.
@@ -114,48 +128,64 @@ void visit_chain_start(SemanticBuilder& b, NodeId node, ReferenceUse use) {
   }
 }
 
-// `a.b`, the most common link by far, has nothing after its object to visit or to check.
-bool is_plain_member(const Ast& ast, MemberExpression member) {
-  return ast.is<IdentifierName>(member.property) && !ast.is<Super>(member.object);
+void visit_template_literal(SemanticBuilder& b, NodeId node) {
+  visit_expressions(b, b.ast.get<TemplateLiteral>(node).expressions);
 }
 
-// The expression that a link starts with; none if `node` is no link. Turns `use` from the link's
-// into that operand's, and pushes the link unless the operand is all there is to it.
-[[gnu::always_inline]] inline OptionalNodeId enter_link(SemanticBuilder& b, ChainLinks& links,
-                                                        NodeId node, ReferenceUse& use) {
-  const Ast& ast = b.ast;
-  const auto read_first = [&](NodeId operand) {
-    links.push(node);
-    use = plain_use(b);
-    return operand;
-  };
-  switch (ast.kind(node)) {
-    case NodeKind::MemberExpression:
-      if (!is_plain_member(ast, ast.get<MemberExpression>(node))) links.push(node);
-      use.access = use.reference_kind == ReferenceKind::Value ? Access::Read : Access::None;
-      return ast.get<MemberExpression>(node).object;
-    case NodeKind::CallExpression: return read_first(ast.get<CallExpression>(node).callee);
-    case NodeKind::NewExpression: return read_first(ast.get<NewExpression>(node).callee);
-    case NodeKind::BinaryExpression: return read_first(ast.get<BinaryExpression>(node).left);
-    case NodeKind::LogicalExpression: return read_first(ast.get<LogicalExpression>(node).left);
-    case NodeKind::ConditionalExpression:
-      return read_first(ast.get<ConditionalExpression>(node).test);
-    case NodeKind::TaggedTemplateExpression:
-      return read_first(ast.get<TaggedTemplateExpression>(node).tag);
-    case NodeKind::TsInstantiationExpression:
-      return read_first(ast.get<TsInstantiationExpression>(node).expression);
-    case NodeKind::TsAsExpression:
-      links.push(node);
-      return ast.get<TsAsExpression>(node).expression;
-    case NodeKind::TsSatisfiesExpression:
-      links.push(node);
-      return ast.get<TsSatisfiesExpression>(node).expression;
-    case NodeKind::ChainExpression: return ast.get<ChainExpression>(node).expression;
-    case NodeKind::ParenthesizedExpression:
-      return ast.get<ParenthesizedExpression>(node).expression;
-    case NodeKind::TsNonNullExpression: return ast.get<TsNonNullExpression>(node).expression;
-    default: return no_node;
+// Skips holes.
+void visit_expressions(SemanticBuilder& b, ExtraRange expressions) {
+  for (const OptionalNodeId node : b.ast.list_with_holes(expressions)) visit_expression(b, node);
+}
+
+void visit_object_expression(SemanticBuilder& b, NodeId node) {
+  const NodeList<NodeId> properties = b.ast.list(b.ast.get<ObjectExpression>(node).properties);
+  for (const NodeId part : properties) {
+    const auto property = b.ast.get_if<ObjectProperty>(part);
+    if (!property) {
+      visit_expression(b, part);
+      continue;
+    }
+    visit_property_key(b, property->key);
+    if (property->is_method || property->kind != PropertyKind::Init) {
+      visit_function_expression(b, property->value, SuperPropertyAllowed);
+    } else {
+      visit_expression(b, property->value);
+    }
   }
+  check_proto_duplicates(b, properties);
+}
+
+void visit_assignment_expression(SemanticBuilder& b, NodeId node) {
+  const auto assignment = b.ast.get<AssignmentExpression>(node);
+  if (assignment.op == AssignmentOperator::Assign) {
+    if (b.is_typescript) record_expando_assignment(b, skip_parentheses(b.ast, assignment.left));
+    visit_binding_pattern(b, assignment.left);
+  } else {
+    visit_expression(b, assignment.left, plain_use(b, Access::ReadWrite));
+  }
+  visit_expression(b, assignment.right);
+  check_assignment_target_names(b, assignment.left);
+}
+
+void record_expando_assignment(SemanticBuilder& b, NodeId target) {
+  const auto member = b.ast.get_if<MemberExpression>(target);
+  if (member && !b.ast.is<PrivateIdentifier>(member->property) &&
+      is_entity_name_expression(b.ast, member->object)) {
+    b.expando_assignments.push_back({.target = target, .scope = b.current_scope});
+  }
+}
+
+void visit_unary_expression(SemanticBuilder& b, NodeId node) {
+  const auto unary = b.ast.get<UnaryExpression>(node);
+  if (unary.op != UnaryOperator::Delete) return visit_expression(b, unary.argument);
+  visit_expression(b, unary.argument, plain_use(b, Access::None));
+  check_unary_delete(b, node);
+}
+
+void visit_update_expression(SemanticBuilder& b, NodeId node) {
+  const NodeId argument = b.ast.get<UpdateExpression>(node).argument;
+  visit_expression(b, argument, plain_use(b, Access::ReadWrite));
+  if (b.is_strict()) check_assigned_name(b, argument, node);
 }
 
 // Visits what comes after the first operand.
@@ -201,19 +231,5 @@ void finish_link(SemanticBuilder& b, NodeId node) {
   }
 }
 
-void visit_chain(SemanticBuilder& b, NodeId node, ReferenceUse use) {
-  if (!b.has_room(node)) return;
-  ChainLinks links(b);
-  while (const OptionalNodeId operand = enter_link(b, links, node, use)) node = *operand;
-  visit_chain_start(b, node, use);
-  while (!links.empty()) finish_link(b, links.pop());
-}
-
 }  // namespace
-
-void visit_expression(SemanticBuilder& b, NodeId node, ReferenceUse use) {
-  if (b.ast.is<IdentifierReference>(node)) return visit_identifier_reference(b, node, use);
-  visit_chain(b, node, use);
-}
-
 }  // namespace qel::semantic

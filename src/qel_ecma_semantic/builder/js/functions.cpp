@@ -12,102 +12,15 @@
 namespace qel::semantic {
 namespace {
 
-// A body's "use strict" reaches back over the name and the parameters.
-void push_function_scope(SemanticBuilder& b, NodeId function, NodeId body) {
-  b.push_scope(function, ScopeKind::FunctionScope);
-  const auto block = b.ast.get_if<FunctionBody>(body);
-  if (block && has_use_strict_directive(b.ast, block->directives)) b.make_strict();
-}
-
-// A `var` of a parameter's name starts with the parameter's value.
-[[gnu::noinline]] void unite_vars_with_parameters(SemanticBuilder& b, ScopeId function_scope) {
-  for (SymbolId parameter = b.scopes[function_scope].last_symbol; parameter != SymbolId::None;
-       parameter = b.symbols[parameter].previous_in_scope) {
-    if (!b.symbols[parameter].flags.has(ParameterBinding)) continue;
-    const SymbolId var = b.symbols.find(b.current_scope, b.symbols[parameter].name);
-    if (var == SymbolId::None) continue;
-    const SymbolFlags flags = b.symbols[var].flags;
-    if (flags.has(VarBinding) && !flags.has(FunctionBodyBinding)) {
-      b.symbols.union_symbols(parameter, var);
-    }
-  }
-}
-
-void visit_signature_and_body(SemanticBuilder& b, Signature signature, NodeId body) {
-  const ScopedValue boundary(b.jump_boundary, b.current_scope);
-  const bool has_parameter_expressions = visit_signature(b, signature);
-  const auto block = b.ast.get_if<FunctionBody>(body);
-  if (!block) return visit_expression(b, body);
-
-  // Those expressions must not see what the body declares.
-  const ScopeGuard scope(b);
-  if (has_parameter_expressions) b.push_scope(body, ScopeKind::FunctionBodyScope);
-  if (!block->directives.empty()) {
-    visit_directives(b, block->directives, find_non_simple_parameter(b.ast, signature.parameters));
-  }
-  visit_statements(b, b.ast.list(block->statements), StatementParent::StatementList);
-  if (has_parameter_expressions) unite_vars_with_parameters(b, scope.outer());
-}
-
-ContextScope enter_function(SemanticBuilder& b, Function function, ContextFlags receiver) {
-  return {b,
-          receiver.with(AwaitAllowed | AwaitNameForbidden, function.is_async)
-              .with(YieldAllowed, function.is_generator),
-          function_context | receiver_context};
-}
-
-void visit_function_contents(SemanticBuilder& b, Function function) {
-  const FunctionRecord record = b.ast.record(function.record);
-  visit_signature_and_body(
-      b, {function.type_parameters, record.this_parameter, record.parameters, record.return_type},
-      record.body);
-}
-
-SymbolFlags function_flags(const SemanticBuilder& b, Function function) {
-  return (b.ambient_flag() | FunctionBinding | FunctionBodyBinding)
-      .with(AsyncOrGeneratorBinding, function.is_async || function.is_generator);
-}
-
-// Functions of one name merge in a function's body, and clash in a block or a module, except that
-// old code may repeat a plain one in a block.
-SymbolFlags declaration_excludes(const SemanticBuilder& b, ScopeKind target, bool is_annex_b) {
-  const bool is_lexical = declares_functions_lexically(target);
-  const SymbolFlags excludes =
-      b.is_typescript ? ts_function_excludes : function_excludes.with(VarBinding, is_lexical);
-  if (is_annex_b) return excludes | AsyncOrGeneratorBinding;
-  return excludes.with(FunctionBodyBinding, is_lexical);
-}
-
-// The current scope is the function's own. Makes the function a candidate for hoisting if it is
-// one.
-BindingContext prepare_declaration(SemanticBuilder& b, Function function, Placement placement) {
-  const ScopeId enclosing = b.scopes[b.current_scope].parent;
-  const Scope& scope = b.scopes[enclosing];
-  const SymbolFlags includes = function_flags(b, function) | placement.export_flags;
-  const bool is_plain_and_sloppy = !scope.strict && !includes.has(AsyncOrGeneratorBinding);
-  const bool is_if_body = is_plain_and_sloppy && placement.parent == StatementParent::If;
-  const bool is_annex_b =
-      is_if_body || (is_plain_and_sloppy && scope.kind == ScopeKind::BlockScope);
-
-  if (is_annex_b && function.id && !includes.has(AmbientBinding)) {
-    b.annex_b_candidates.push_back({enclosing, b.symbol_declarations.size()});
-  }
-  if (is_if_body) return {.target = b.current_scope, .includes = includes | IfBodyFunctionBinding};
-  return {enclosing, includes, declaration_excludes(b, scope.kind, is_annex_b)};
-}
-
-void check_function_placement(SemanticBuilder& b, NodeId node, Placement placement, bool strict) {
-  // An `export` that stands in the wrong place has its own report.
-  if (placement.is_in_list() || !placement.export_flags.empty()) return;
-  if (strict) {
-    report(b, Check::FunctionDeclarationPlacement, node,
-           "In strict mode code, functions can only be declared at top level or inside a block");
-  } else if (placement.parent == StatementParent::Other) {
-    report(
-        b, Check::FunctionDeclarationPlacement, node,
-        "In non-strict mode code, functions can only be declared at top level, inside a block, or as the body of an if statement");
-  }
-}
+void push_function_scope(SemanticBuilder& b, NodeId function, NodeId body);
+BindingContext prepare_declaration(SemanticBuilder& b, Function function, Placement placement);
+SymbolFlags function_flags(const SemanticBuilder& b, Function function);
+SymbolFlags declaration_excludes(const SemanticBuilder& b, ScopeKind target, bool is_annex_b);
+ContextScope enter_function(SemanticBuilder& b, Function function, ContextFlags receiver);
+void visit_function_contents(SemanticBuilder& b, Function function);
+void visit_signature_and_body(SemanticBuilder& b, Signature signature, NodeId body);
+[[gnu::noinline]] void unite_vars_with_parameters(SemanticBuilder& b, ScopeId function_scope);
+void check_function_placement(SemanticBuilder& b, NodeId node, Placement placement, bool strict);
 
 }  // namespace
 
@@ -143,4 +56,104 @@ void visit_arrow_function(SemanticBuilder& b, NodeId node) {
       b, {arrow.type_parameters, no_node, arrow.parameters, record.return_type}, record.body);
 }
 
+namespace {
+
+// A body's "use strict" reaches back over the name and the parameters.
+void push_function_scope(SemanticBuilder& b, NodeId function, NodeId body) {
+  b.push_scope(function, ScopeKind::FunctionScope);
+  const auto block = b.ast.get_if<FunctionBody>(body);
+  if (block && has_use_strict_directive(b.ast, block->directives)) b.make_strict();
+}
+
+// The current scope is the function's own. Makes the function a candidate for hoisting if it is
+// one.
+BindingContext prepare_declaration(SemanticBuilder& b, Function function, Placement placement) {
+  const ScopeId enclosing = b.scopes[b.current_scope].parent;
+  const Scope& scope = b.scopes[enclosing];
+  const SymbolFlags includes = function_flags(b, function) | placement.export_flags;
+  const bool is_plain_and_sloppy = !scope.strict && !includes.has(AsyncOrGeneratorBinding);
+  const bool is_if_body = is_plain_and_sloppy && placement.parent == StatementParent::If;
+  const bool is_annex_b =
+      is_if_body || (is_plain_and_sloppy && scope.kind == ScopeKind::BlockScope);
+
+  if (is_annex_b && function.id && !includes.has(AmbientBinding)) {
+    b.annex_b_candidates.push_back({enclosing, b.symbol_declarations.size()});
+  }
+  if (is_if_body) return {.target = b.current_scope, .includes = includes | IfBodyFunctionBinding};
+  return {enclosing, includes, declaration_excludes(b, scope.kind, is_annex_b)};
+}
+
+SymbolFlags function_flags(const SemanticBuilder& b, Function function) {
+  return (b.ambient_flag() | FunctionBinding | FunctionBodyBinding)
+      .with(AsyncOrGeneratorBinding, function.is_async || function.is_generator);
+}
+
+// Functions of one name merge in a function's body, and clash in a block or a module, except that
+// old code may repeat a plain one in a block.
+SymbolFlags declaration_excludes(const SemanticBuilder& b, ScopeKind target, bool is_annex_b) {
+  const bool is_lexical = declares_functions_lexically(target);
+  const SymbolFlags excludes =
+      b.is_typescript ? ts_function_excludes : function_excludes.with(VarBinding, is_lexical);
+  if (is_annex_b) return excludes | AsyncOrGeneratorBinding;
+  return excludes.with(FunctionBodyBinding, is_lexical);
+}
+
+ContextScope enter_function(SemanticBuilder& b, Function function, ContextFlags receiver) {
+  return {b,
+          receiver.with(AwaitAllowed | AwaitNameForbidden, function.is_async)
+              .with(YieldAllowed, function.is_generator),
+          function_context | receiver_context};
+}
+
+void visit_function_contents(SemanticBuilder& b, Function function) {
+  const FunctionRecord record = b.ast.record(function.record);
+  visit_signature_and_body(
+      b, {function.type_parameters, record.this_parameter, record.parameters, record.return_type},
+      record.body);
+}
+
+void visit_signature_and_body(SemanticBuilder& b, Signature signature, NodeId body) {
+  const ScopedValue boundary(b.jump_boundary, b.current_scope);
+  const bool has_parameter_expressions = visit_signature(b, signature);
+  const auto block = b.ast.get_if<FunctionBody>(body);
+  if (!block) return visit_expression(b, body);
+
+  // Those expressions must not see what the body declares.
+  const ScopeGuard scope(b);
+  if (has_parameter_expressions) b.push_scope(body, ScopeKind::FunctionBodyScope);
+  if (!block->directives.empty()) {
+    visit_directives(b, block->directives, find_non_simple_parameter(b.ast, signature.parameters));
+  }
+  visit_statements(b, b.ast.list(block->statements), StatementParent::StatementList);
+  if (has_parameter_expressions) unite_vars_with_parameters(b, scope.outer());
+}
+
+// A `var` of a parameter's name starts with the parameter's value.
+void unite_vars_with_parameters(SemanticBuilder& b, ScopeId function_scope) {
+  for (SymbolId parameter = b.scopes[function_scope].last_symbol; parameter != SymbolId::None;
+       parameter = b.symbols[parameter].previous_in_scope) {
+    if (!b.symbols[parameter].flags.has(ParameterBinding)) continue;
+    const SymbolId var = b.symbols.find(b.current_scope, b.symbols[parameter].name);
+    if (var == SymbolId::None) continue;
+    const SymbolFlags flags = b.symbols[var].flags;
+    if (flags.has(VarBinding) && !flags.has(FunctionBodyBinding)) {
+      b.symbols.union_symbols(parameter, var);
+    }
+  }
+}
+
+void check_function_placement(SemanticBuilder& b, NodeId node, Placement placement, bool strict) {
+  // An `export` that stands in the wrong place has its own report.
+  if (placement.is_in_list() || !placement.export_flags.empty()) return;
+  if (strict) {
+    report(b, Check::FunctionDeclarationPlacement, node,
+           "In strict mode code, functions can only be declared at top level or inside a block");
+  } else if (placement.parent == StatementParent::Other) {
+    report(
+        b, Check::FunctionDeclarationPlacement, node,
+        "In non-strict mode code, functions can only be declared at top level, inside a block, or as the body of an if statement");
+  }
+}
+
+}  // namespace
 }  // namespace qel::semantic

@@ -45,69 +45,18 @@ constexpr auto special_name_lengths = [] {
   return lengths;
 }();
 
-// Every identifier comes through here, and one test turns nearly all of them away.
-bool may_be_special(std::string_view name) {
-  if (name.empty() || name.size() >= std::numeric_limits<LengthSet>::digits) return false;
-  return (special_name_lengths[static_cast<uint8_t>(name[0])] >> name.size() & 1) != 0;
-}
-
-NameClass classify(std::string_view name) {
-  if (!may_be_special(name)) [[likely]] {
-    return NameClass::Ordinary;
-  }
-  for (const SpecialName& special : special_names) {
-    if (special.text == name) return special.name_class;
-  }
-  return NameClass::Ordinary;
-}
-
 constexpr bool is_eval_or_arguments(NameClass name) {
   return name == NameClass::Eval || name == NameClass::Arguments;
 }
 
+NameClass classify(std::string_view name);
+bool may_be_special(std::string_view name);
+[[gnu::noinline]] void check_reference_name(SemanticBuilder& b, NodeId node, NameClass name);
+bool may_run(const SemanticBuilder& b);
 void check_strict_reserved_word(SemanticBuilder& b, NodeId node, NameClass name,
-                                std::string_view noun) {
-  if ((name == NameClass::StrictReserved || name == NameClass::Let) && b.is_strict()) {
-    report(b, Check::StrictReservedWord, node,
-           {"'", b.name_text(node), "' is reserved in strict mode and cannot be used as ", noun});
-  }
-}
-
-// Types and ambient declarations only describe code, and may use the names that it can't.
-bool may_run(const SemanticBuilder& b) {
-  return !b.context.has(InType) && !b.is_ambient();
-}
-
-// In JavaScript the parser has seen to this.
-void check_await_identifier(SemanticBuilder& b, NodeId node, const char* message) {
-  if (b.is_typescript && b.is_module() && b.context.has(AwaitNameForbidden) && may_run(b)) {
-    report(b, Check::AwaitIdentifier, node, message);
-  }
-}
-
-[[gnu::noinline]] void check_reference_name(SemanticBuilder& b, NodeId node, NameClass name) {
-  if (may_run(b)) check_strict_reserved_word(b, node, name, "an identifier");
-  if (name == NameClass::Arguments && b.context.has(ArgumentsForbidden)) {
-    report(b, Check::ArgumentsInClassField, node,
-           "'arguments' is not allowed in class field initializers or static blocks");
-  }
-  if (name == NameClass::Await) {
-    check_await_identifier(b, node, "'await' cannot be used as an identifier here");
-  }
-}
-
-[[gnu::noinline]] void check_binding_name(SemanticBuilder& b, NodeId node, NameClass name) {
-  if (b.is_strict() && may_run(b)) {
-    check_strict_reserved_word(b, node, name, "a binding identifier");
-    if (is_eval_or_arguments(name)) {
-      report(b, Check::StrictBindingName, node,
-             {"'", b.name_text(node), "' is not allowed as a binding identifier in strict mode"});
-    }
-  } else if (name == NameClass::Let && b.binding.includes.has(LexicalBinding)) {
-    report(b, Check::LetInLexicalDeclaration, node,
-           "'let' is not allowed as a variable name in a lexical declaration");
-  }
-}
+                                std::string_view noun);
+void check_await_identifier(SemanticBuilder& b, NodeId node, const char* message);
+[[gnu::noinline]] void check_binding_name(SemanticBuilder& b, NodeId node, NameClass name);
 
 }  // namespace
 
@@ -149,4 +98,67 @@ void check_assigned_name(SemanticBuilder& b, NodeId target, NodeId culprit) {
   }
 }
 
+namespace {
+
+NameClass classify(std::string_view name) {
+  if (!may_be_special(name)) [[likely]] {
+    return NameClass::Ordinary;
+  }
+  for (const SpecialName& special : special_names) {
+    if (special.text == name) return special.name_class;
+  }
+  return NameClass::Ordinary;
+}
+
+// Every identifier comes through here, and one test turns nearly all of them away.
+bool may_be_special(std::string_view name) {
+  if (name.empty() || name.size() >= std::numeric_limits<LengthSet>::digits) return false;
+  return (special_name_lengths[static_cast<uint8_t>(name[0])] >> name.size() & 1) != 0;
+}
+
+void check_reference_name(SemanticBuilder& b, NodeId node, NameClass name) {
+  if (may_run(b)) check_strict_reserved_word(b, node, name, "an identifier");
+  if (name == NameClass::Arguments && b.context.has(ArgumentsForbidden)) {
+    report(b, Check::ArgumentsInClassField, node,
+           "'arguments' is not allowed in class field initializers or static blocks");
+  }
+  if (name == NameClass::Await) {
+    check_await_identifier(b, node, "'await' cannot be used as an identifier here");
+  }
+}
+
+// Types and ambient declarations only describe code, and may use the names that it can't.
+bool may_run(const SemanticBuilder& b) {
+  return !b.context.has(InType) && !b.is_ambient();
+}
+
+void check_strict_reserved_word(SemanticBuilder& b, NodeId node, NameClass name,
+                                std::string_view noun) {
+  if ((name == NameClass::StrictReserved || name == NameClass::Let) && b.is_strict()) {
+    report(b, Check::StrictReservedWord, node,
+           {"'", b.name_text(node), "' is reserved in strict mode and cannot be used as ", noun});
+  }
+}
+
+// In JavaScript the parser has seen to this.
+void check_await_identifier(SemanticBuilder& b, NodeId node, const char* message) {
+  if (b.is_typescript && b.is_module() && b.context.has(AwaitNameForbidden) && may_run(b)) {
+    report(b, Check::AwaitIdentifier, node, message);
+  }
+}
+
+void check_binding_name(SemanticBuilder& b, NodeId node, NameClass name) {
+  if (b.is_strict() && may_run(b)) {
+    check_strict_reserved_word(b, node, name, "a binding identifier");
+    if (is_eval_or_arguments(name)) {
+      report(b, Check::StrictBindingName, node,
+             {"'", b.name_text(node), "' is not allowed as a binding identifier in strict mode"});
+    }
+  } else if (name == NameClass::Let && b.binding.includes.has(LexicalBinding)) {
+    report(b, Check::LetInLexicalDeclaration, node,
+           "'let' is not allowed as a variable name in a lexical declaration");
+  }
+}
+
+}  // namespace
 }  // namespace qel::semantic

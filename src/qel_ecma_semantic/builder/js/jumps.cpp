@@ -18,25 +18,9 @@ struct HiddenLabel {
   ActiveLabel label;
 };
 
-NodeId skip_labels(const Ast& ast, NodeId statement) {
-  while (const auto labeled = ast.get_if<LabeledStatement>(statement)) statement = labeled->body;
-  return statement;
-}
-
-// Tells whether the jump can reach its label.
+NodeId skip_labels(const Ast& ast, NodeId statement);
 bool check_label_target(SemanticBuilder& b, Check check, NodeId jump, NodeId label,
-                        std::string_view keyword) {
-  visit_label_identifier(b, label);
-  const std::string_view name = b.name_text(label);
-  const ScopeId boundary = b.labels[b.name_of(label)].jump_boundary;
-  if (boundary == ScopeId::None) {
-    report(b, check, jump, {"Use of undefined label '", name, "'"});
-  } else if (boundary != b.jump_boundary) {
-    report(b, check, jump,
-           {"Cannot ", keyword, " to label '", name, "' across function boundaries"});
-  }
-  return boundary == b.jump_boundary;
-}
+                        std::string_view keyword);
 
 }  // namespace
 
@@ -95,4 +79,27 @@ void visit_continue_statement(SemanticBuilder& b, NodeId node) {
   }
 }
 
+namespace {
+
+NodeId skip_labels(const Ast& ast, NodeId statement) {
+  while (const auto labeled = ast.get_if<LabeledStatement>(statement)) statement = labeled->body;
+  return statement;
+}
+
+// Tells whether the jump can reach its label.
+bool check_label_target(SemanticBuilder& b, Check check, NodeId jump, NodeId label,
+                        std::string_view keyword) {
+  visit_label_identifier(b, label);
+  const std::string_view name = b.name_text(label);
+  const ScopeId boundary = b.labels[b.name_of(label)].jump_boundary;
+  if (boundary == ScopeId::None) {
+    report(b, check, jump, {"Use of undefined label '", name, "'"});
+  } else if (boundary != b.jump_boundary) {
+    report(b, check, jump,
+           {"Cannot ", keyword, " to label '", name, "' across function boundaries"});
+  }
+  return boundary == b.jump_boundary;
+}
+
+}  // namespace
 }  // namespace qel::semantic

@@ -11,21 +11,8 @@
 namespace qel::semantic {
 namespace {
 
-bool is_strict_code(const SemanticBuilder& b) {
-  return !b.context.has(InType) && b.is_strict();
-}
-
-// The message for the last one, or null. `raw` ends with its quote, which is no digit.
-const char* find_legacy_escape(std::string_view raw) {
-  const char* message = nullptr;
-  for (size_t at = raw.find('\\'); at < raw.size() - 2; at = raw.find('\\', at + 2)) {
-    const char escaped = raw[at + 1];
-    if (!is_decimal_digit(escaped) || (escaped == '0' && !is_decimal_digit(raw[at + 2]))) continue;
-    message = is_octal_digit(escaped) ? "Octal escape sequences are not allowed in strict mode."
-                                      : "\\8 and \\9 are not allowed in strict mode.";
-  }
-  return message;
-}
+bool is_strict_code(const SemanticBuilder& b);
+const char* find_legacy_escape(std::string_view raw);
 
 }  // namespace
 
@@ -79,4 +66,23 @@ void visit_directives(SemanticBuilder& b, ExtraRange directives,
   }
 }
 
+namespace {
+
+bool is_strict_code(const SemanticBuilder& b) {
+  return !b.context.has(InType) && b.is_strict();
+}
+
+// The message for the last one, or null. `raw` ends with its quote, which is no digit.
+const char* find_legacy_escape(std::string_view raw) {
+  const char* message = nullptr;
+  for (size_t at = raw.find('\\'); at < raw.size() - 2; at = raw.find('\\', at + 2)) {
+    const char escaped = raw[at + 1];
+    if (!is_decimal_digit(escaped) || (escaped == '0' && !is_decimal_digit(raw[at + 2]))) continue;
+    message = is_octal_digit(escaped) ? "Octal escape sequences are not allowed in strict mode."
+                                      : "\\8 and \\9 are not allowed in strict mode.";
+  }
+  return message;
+}
+
+}  // namespace
 }  // namespace qel::semantic

@@ -7,21 +7,7 @@
 namespace qel::semantic {
 namespace {
 
-// Calls `visit` for each element or property, and then for the rest. Skips holes.
-void for_each_part(const Ast& ast, NodeId pattern, auto visit) {
-  const auto visit_all = [&](ExtraRange parts, OptionalNodeId rest) {
-    for (const OptionalNodeId part : ast.list_with_holes(parts)) {
-      if (part) visit(*part);
-    }
-    if (rest) visit(*rest);
-  };
-  if (const auto array = ast.get_if<ArrayPattern>(pattern)) {
-    visit_all(array->elements, array->rest);
-  } else {
-    const auto object = ast.get<ObjectPattern>(pattern);
-    visit_all(object.properties, object.rest);
-  }
-}
+void for_each_part(const Ast& ast, NodeId pattern, auto visit);
 
 }  // namespace
 
@@ -70,4 +56,23 @@ void check_assignment_target_names(SemanticBuilder& b, NodeId target) {
   }
 }
 
+namespace {
+
+// Calls `visit` for each element or property, and then for the rest. Skips holes.
+void for_each_part(const Ast& ast, NodeId pattern, auto visit) {
+  const auto visit_all = [&](ExtraRange parts, OptionalNodeId rest) {
+    for (const OptionalNodeId part : ast.list_with_holes(parts)) {
+      if (part) visit(*part);
+    }
+    if (rest) visit(*rest);
+  };
+  if (const auto array = ast.get_if<ArrayPattern>(pattern)) {
+    visit_all(array->elements, array->rest);
+  } else {
+    const auto object = ast.get<ObjectPattern>(pattern);
+    visit_all(object.properties, object.rest);
+  }
+}
+
+}  // namespace
 }  // namespace qel::semantic

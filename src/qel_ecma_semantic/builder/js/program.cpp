@@ -10,12 +10,7 @@
 namespace qel::semantic {
 namespace {
 
-// A TypeScript module is a namespace without a name.
-ExportTableId declare_source_module(SemanticBuilder& b, NodeId program) {
-  if (!b.is_typescript || !b.is_module()) return ExportTableId::None;
-  return declare_unbound(b, global_scope, b.names.intern(""), program,
-                         NamespaceBinding | ValueNamespaceBinding);
-}
+ExportTableId declare_source_module(SemanticBuilder& b, NodeId program);
 
 }  // namespace
 
@@ -43,4 +38,14 @@ void visit_program(SemanticBuilder& b, NodeId node) {
   while (b.current_scope != ScopeId::None) b.pop_scope();
 }
 
+namespace {
+
+// A TypeScript module is a namespace without a name.
+ExportTableId declare_source_module(SemanticBuilder& b, NodeId program) {
+  if (!b.is_typescript || !b.is_module()) return ExportTableId::None;
+  return declare_unbound(b, global_scope, b.names.intern(""), program,
+                         NamespaceBinding | ValueNamespaceBinding);
+}
+
+}  // namespace
 }  // namespace qel::semantic

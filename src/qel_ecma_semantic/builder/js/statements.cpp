@@ -18,83 +18,14 @@
 namespace qel::semantic {
 namespace {
 
-void visit_block_contents(SemanticBuilder& b, NodeId block) {
-  visit_statements(b, b.ast.list(b.ast.get<BlockStatement>(block).body),
-                   StatementParent::StatementList);
-}
-
-void visit_block_statement(SemanticBuilder& b, NodeId node) {
-  const ScopeGuard scope(b, node, ScopeKind::BlockScope);
-  visit_block_contents(b, node);
-}
-
-// A loop, since generated code has thousands of `else if` branches.
-void visit_if_statement(SemanticBuilder& b, NodeId node) {
-  OptionalNodeId branch = node;
-  while (branch && b.ast.is<IfStatement>(*branch)) {
-    const auto statement = b.ast.get<IfStatement>(*branch);
-    visit_expression(b, statement.test);
-    visit_statement(b, statement.consequent, StatementParent::If);
-    branch = statement.alternate;
-  }
-  if (branch) visit_statement(b, *branch, StatementParent::If);
-}
-
-void check_switch_default(SemanticBuilder& b, NodeList<NodeId> cases) {
-  OptionalNodeId first_default;
-  for (const NodeId clause : cases) {
-    if (b.ast.get<SwitchCase>(clause).test) continue;
-    if (!first_default) {
-      first_default = clause;
-      continue;
-    }
-    report(b, Check::DuplicateDefaultClause, clause,
-           "A switch statement can only have one default clause")
-        .label(*first_default, "first default defined here");
-  }
-}
-
-void visit_switch_statement(SemanticBuilder& b, NodeId node) {
-  const auto statement = b.ast.get<SwitchStatement>(node);
-  visit_expression(b, statement.discriminant);
-  const ScopeGuard scope(b, node, ScopeKind::BlockScope);
-  const ContextScope breakable(b, BreakAllowed);
-  for (const NodeId case_node : b.ast.list(statement.cases)) {
-    const auto clause = b.ast.get<SwitchCase>(case_node);
-    visit_expression(b, clause.test);
-    visit_statements(b, b.ast.list(clause.consequent), StatementParent::StatementList);
-  }
-  check_switch_default(b, b.ast.list(statement.cases));
-}
-
-void visit_catch_clause(SemanticBuilder& b, NodeId node) {
-  const auto clause = b.ast.get<CatchClause>(node);
-  const ScopeGuard scope(b, node, ScopeKind::BlockScope);
-  const BindingScope binding(
-      b, {b.current_scope, VarBinding | CatchParameterBinding, lexical_excludes});
-  const bool has_expressions = clause.param && visit_binding_pattern(b, *clause.param);
-  visit_type_annotation(b, clause.type_annotation);
-  // Those expressions must not see what the body declares.
-  if (has_expressions) b.push_scope(clause.body, ScopeKind::BlockScope);
-  visit_block_contents(b, clause.body);
-}
-
-void visit_try_statement(SemanticBuilder& b, NodeId node) {
-  const auto statement = b.ast.get<TryStatement>(node);
-  visit_block_statement(b, statement.block);
-  if (statement.handler) visit_catch_clause(b, *statement.handler);
-  if (statement.finalizer) visit_block_statement(b, *statement.finalizer);
-}
-
-void visit_with_statement(SemanticBuilder& b, NodeId node) {
-  const auto statement = b.ast.get<WithStatement>(node);
-  visit_expression(b, statement.object);
-  const ScopeGuard scope(b, node, ScopeKind::WithScope);
-  visit_statement(b, statement.body, StatementParent::Other);
-  if (b.is_strict()) {
-    report(b, Check::StrictWith, node, "'with' statements are not allowed in strict mode");
-  }
-}
+void visit_block_statement(SemanticBuilder& b, NodeId node);
+void visit_block_contents(SemanticBuilder& b, NodeId block);
+void visit_if_statement(SemanticBuilder& b, NodeId node);
+void visit_switch_statement(SemanticBuilder& b, NodeId node);
+void check_switch_default(SemanticBuilder& b, NodeList<NodeId> cases);
+void visit_try_statement(SemanticBuilder& b, NodeId node);
+void visit_catch_clause(SemanticBuilder& b, NodeId node);
+void visit_with_statement(SemanticBuilder& b, NodeId node);
 
 }  // namespace
 
@@ -154,4 +85,85 @@ void visit_declaration(SemanticBuilder& b, NodeId node, Placement placement) {
   }
 }
 
+namespace {
+
+void visit_block_statement(SemanticBuilder& b, NodeId node) {
+  const ScopeGuard scope(b, node, ScopeKind::BlockScope);
+  visit_block_contents(b, node);
+}
+
+void visit_block_contents(SemanticBuilder& b, NodeId block) {
+  visit_statements(b, b.ast.list(b.ast.get<BlockStatement>(block).body),
+                   StatementParent::StatementList);
+}
+
+// A loop, since generated code has thousands of `else if` branches.
+void visit_if_statement(SemanticBuilder& b, NodeId node) {
+  OptionalNodeId branch = node;
+  while (branch && b.ast.is<IfStatement>(*branch)) {
+    const auto statement = b.ast.get<IfStatement>(*branch);
+    visit_expression(b, statement.test);
+    visit_statement(b, statement.consequent, StatementParent::If);
+    branch = statement.alternate;
+  }
+  if (branch) visit_statement(b, *branch, StatementParent::If);
+}
+
+void visit_switch_statement(SemanticBuilder& b, NodeId node) {
+  const auto statement = b.ast.get<SwitchStatement>(node);
+  visit_expression(b, statement.discriminant);
+  const ScopeGuard scope(b, node, ScopeKind::BlockScope);
+  const ContextScope breakable(b, BreakAllowed);
+  for (const NodeId case_node : b.ast.list(statement.cases)) {
+    const auto clause = b.ast.get<SwitchCase>(case_node);
+    visit_expression(b, clause.test);
+    visit_statements(b, b.ast.list(clause.consequent), StatementParent::StatementList);
+  }
+  check_switch_default(b, b.ast.list(statement.cases));
+}
+
+void check_switch_default(SemanticBuilder& b, NodeList<NodeId> cases) {
+  OptionalNodeId first_default;
+  for (const NodeId clause : cases) {
+    if (b.ast.get<SwitchCase>(clause).test) continue;
+    if (!first_default) {
+      first_default = clause;
+      continue;
+    }
+    report(b, Check::DuplicateDefaultClause, clause,
+           "A switch statement can only have one default clause")
+        .label(*first_default, "first default defined here");
+  }
+}
+
+void visit_try_statement(SemanticBuilder& b, NodeId node) {
+  const auto statement = b.ast.get<TryStatement>(node);
+  visit_block_statement(b, statement.block);
+  if (statement.handler) visit_catch_clause(b, *statement.handler);
+  if (statement.finalizer) visit_block_statement(b, *statement.finalizer);
+}
+
+void visit_catch_clause(SemanticBuilder& b, NodeId node) {
+  const auto clause = b.ast.get<CatchClause>(node);
+  const ScopeGuard scope(b, node, ScopeKind::BlockScope);
+  const BindingScope binding(
+      b, {b.current_scope, VarBinding | CatchParameterBinding, lexical_excludes});
+  const bool has_expressions = clause.param && visit_binding_pattern(b, *clause.param);
+  visit_type_annotation(b, clause.type_annotation);
+  // Those expressions must not see what the body declares.
+  if (has_expressions) b.push_scope(clause.body, ScopeKind::BlockScope);
+  visit_block_contents(b, clause.body);
+}
+
+void visit_with_statement(SemanticBuilder& b, NodeId node) {
+  const auto statement = b.ast.get<WithStatement>(node);
+  visit_expression(b, statement.object);
+  const ScopeGuard scope(b, node, ScopeKind::WithScope);
+  visit_statement(b, statement.body, StatementParent::Other);
+  if (b.is_strict()) {
+    report(b, Check::StrictWith, node, "'with' statements are not allowed in strict mode");
+  }
+}
+
+}  // namespace
 }  // namespace qel::semantic

@@ -11,6 +11,33 @@
 namespace qel::semantic {
 namespace {
 
+void visit_declarators(SemanticBuilder& b, VariableDeclaration declaration, SymbolFlags flags);
+BindingContext variable_binding(const SemanticBuilder& b, VariableKind kind, SymbolFlags flags);
+[[gnu::noinline]] void check_using_placement(SemanticBuilder& b, NodeId node, VariableKind kind,
+                                             Placement placement);
+
+}  // namespace
+
+void visit_variable_declaration(SemanticBuilder& b, NodeId node, Placement placement) {
+  const auto declaration = b.ast.get<VariableDeclaration>(node);
+  visit_declarators(b, declaration,
+                    placement.export_flags | b.ambient_flag(declaration.is_declare));
+  if (is_using(declaration.kind)) check_using_placement(b, node, declaration.kind, placement);
+}
+
+namespace {
+
+void visit_declarators(SemanticBuilder& b, VariableDeclaration declaration, SymbolFlags flags) {
+  const ContextScope declared(b, declare_context(declaration.is_declare));
+  const BindingScope binding(b, variable_binding(b, declaration.kind, flags));
+  for (const NodeId node : b.ast.list(declaration.declarations)) {
+    const auto declarator = b.ast.get<VariableDeclarator>(node);
+    visit_binding_pattern(b, declarator.id);
+    visit_type_annotation(b, declarator.type_annotation);
+    visit_expression(b, declarator.init);
+  }
+}
+
 BindingContext variable_binding(const SemanticBuilder& b, VariableKind kind, SymbolFlags flags) {
   if (kind != VariableKind::Var) {
     return {.target = b.current_scope,
@@ -25,19 +52,8 @@ BindingContext variable_binding(const SemanticBuilder& b, VariableKind kind, Sym
           .excludes = var_excludes.with(FunctionBinding, excludes_functions)};
 }
 
-void visit_declarators(SemanticBuilder& b, VariableDeclaration declaration, SymbolFlags flags) {
-  const ContextScope declared(b, declare_context(declaration.is_declare));
-  const BindingScope binding(b, variable_binding(b, declaration.kind, flags));
-  for (const NodeId node : b.ast.list(declaration.declarations)) {
-    const auto declarator = b.ast.get<VariableDeclarator>(node);
-    visit_binding_pattern(b, declarator.id);
-    visit_type_annotation(b, declarator.type_annotation);
-    visit_expression(b, declarator.init);
-  }
-}
-
-[[gnu::noinline]] void check_using_placement(SemanticBuilder& b, NodeId node, VariableKind kind,
-                                             Placement placement) {
+void check_using_placement(SemanticBuilder& b, NodeId node, VariableKind kind,
+                           Placement placement) {
   const bool is_await = kind == VariableKind::AwaitUsing;
   const std::string_view keyword = is_await ? "await using" : "using";
   if (is_await && b.context.has(InStaticBlock)) {
@@ -55,12 +71,4 @@ void visit_declarators(SemanticBuilder& b, VariableDeclaration declaration, Symb
 }
 
 }  // namespace
-
-void visit_variable_declaration(SemanticBuilder& b, NodeId node, Placement placement) {
-  const auto declaration = b.ast.get<VariableDeclaration>(node);
-  visit_declarators(b, declaration,
-                    placement.export_flags | b.ambient_flag(declaration.is_declare));
-  if (is_using(declaration.kind)) check_using_placement(b, node, declaration.kind, placement);
-}
-
 }  // namespace qel::semantic

@@ -14,38 +14,25 @@ struct ClassAtom {
   std::optional<char32_t> character;
 };
 
-// \ ClassEscape, where it stands for one character.
-std::optional<char32_t> parse_escaped_class_character(PatternParser& p) {
-  if (p.eat("\\b")) return '\b';
-  if (p.eat("\\-")) return '-';
-  // Annex B has two more kinds of control letter, for classes only.
-  if (!p.mode.unicode && (is_decimal_digit(p.peek(2)) || p.peek(2) == '_') && p.eat("\\c")) {
-    return control_character(p.take_code_point());
+bool parse_class_range(PatternParser& p);
+std::optional<ClassAtom> parse_class_atom(PatternParser& p);
+std::optional<char32_t> parse_escaped_class_character(PatternParser& p);
+bool is_valid_range(const PatternParser& p, ClassAtom from, ClassAtom to);
+bool is_surrogate_pair(const PatternParser& p, ClassAtom atom);
+
+}  // namespace
+
+// [ ^? ClassRange* ]
+bool parse_character_class(PatternParser& p) {
+  ++p.position;
+  p.eat('^');
+  while (!p.eat(']')) {
+    if (!parse_class_range(p)) return false;
   }
-  if (eat_lone_backslash(p)) return '\\';
-  return parse_character_escape(p);
+  return true;
 }
 
-std::optional<ClassAtom> parse_class_atom(PatternParser& p) {
-  if (at_class_escape(p)) return parse_class_escape(p) ? std::optional(ClassAtom{}) : std::nullopt;
-  const std::optional<char32_t> character =
-      p.at('\\') ? parse_escaped_class_character(p) : p.take_literal_character();
-  return character ? std::optional(ClassAtom{character}) : std::nullopt;
-}
-
-// Outside unicode mode a pattern is a string of UTF-16 code units.
-bool is_surrogate_pair(const PatternParser& p, ClassAtom atom) {
-  return !p.mode.unicode && atom.character && is_supplementary(*atom.character);
-}
-
-bool is_valid_range(const PatternParser& p, ClassAtom from, ClassAtom to) {
-  // Annex B reads `\d-z` as three members.
-  if (!from.character || !to.character) return !p.mode.unicode;
-  const char32_t first = *from.character;
-  const char32_t last = *to.character;
-  return (is_surrogate_pair(p, from) ? low_surrogate_of(first) : first) <=
-         (is_surrogate_pair(p, to) ? high_surrogate_of(last) : last);
-}
+namespace {
 
 // ClassAtom | ClassAtom - ClassAtom
 bool parse_class_range(PatternParser& p) {
@@ -61,16 +48,38 @@ bool parse_class_range(PatternParser& p) {
   return true;
 }
 
-}  // namespace
-
-// [ ^? ClassRange* ]
-bool parse_character_class(PatternParser& p) {
-  ++p.position;
-  p.eat('^');
-  while (!p.eat(']')) {
-    if (!parse_class_range(p)) return false;
-  }
-  return true;
+std::optional<ClassAtom> parse_class_atom(PatternParser& p) {
+  if (at_class_escape(p)) return parse_class_escape(p) ? std::optional(ClassAtom{}) : std::nullopt;
+  const std::optional<char32_t> character =
+      p.at('\\') ? parse_escaped_class_character(p) : p.take_literal_character();
+  return character ? std::optional(ClassAtom{character}) : std::nullopt;
 }
 
+// \ ClassEscape, where it stands for one character.
+std::optional<char32_t> parse_escaped_class_character(PatternParser& p) {
+  if (p.eat("\\b")) return '\b';
+  if (p.eat("\\-")) return '-';
+  // Annex B has two more kinds of control letter, for classes only.
+  if (!p.mode.unicode && (is_decimal_digit(p.peek(2)) || p.peek(2) == '_') && p.eat("\\c")) {
+    return control_character(p.take_code_point());
+  }
+  if (eat_lone_backslash(p)) return '\\';
+  return parse_character_escape(p);
+}
+
+bool is_valid_range(const PatternParser& p, ClassAtom from, ClassAtom to) {
+  // Annex B reads `\d-z` as three members.
+  if (!from.character || !to.character) return !p.mode.unicode;
+  const char32_t first = *from.character;
+  const char32_t last = *to.character;
+  return (is_surrogate_pair(p, from) ? low_surrogate_of(first) : first) <=
+         (is_surrogate_pair(p, to) ? high_surrogate_of(last) : last);
+}
+
+// Outside unicode mode a pattern is a string of UTF-16 code units.
+bool is_surrogate_pair(const PatternParser& p, ClassAtom atom) {
+  return !p.mode.unicode && atom.character && is_supplementary(*atom.character);
+}
+
+}  // namespace
 }  // namespace qel::semantic::regex

@@ -18,16 +18,48 @@ struct Operand {
   std::optional<char32_t> character;  // Only a lone character can begin a range.
 };
 
-std::optional<char32_t> parse_class_set_character(PatternParser& p) {
-  if (p.eat("\\b")) return '\b';
-  if (p.at('\\')) {
-    if (!is_one_of(p.peek(1), escapable_punctuators)) return parse_character_escape(p);
-    ++p.position;
-    return p.take_code_point();
-  }
-  if (is_one_of(p.peek(), syntax_characters)) return std::nullopt;
-  if (p.peek() == p.peek(1) && is_one_of(p.peek(), reserved_when_doubled)) return std::nullopt;
-  return p.take_literal_character();
+std::optional<SetContents> parse_class_set_expression(PatternParser& p);
+std::optional<Operand> parse_class_set_operand(PatternParser& p);
+std::optional<Operand> set_operand(std::optional<SetContents> contents);
+std::optional<SetContents> parse_class_strings(PatternParser& p);
+std::optional<char32_t> parse_class_set_character(PatternParser& p);
+std::optional<SetContents> finish_intersection(PatternParser& p, SetContents contents);
+std::optional<SetContents> finish_subtraction(PatternParser& p, SetContents contents);
+std::optional<SetContents> finish_union(PatternParser& p, Operand first);
+
+}  // namespace
+
+// [ ^? ClassSetExpression ]
+std::optional<SetContents> parse_class_set(PatternParser& p) {
+  ++p.position;
+  const bool is_negated = p.eat('^');
+  const std::optional<SetContents> contents = parse_class_set_expression(p);
+  return is_negated && contents == MayContainStrings ? std::nullopt : contents;
+}
+
+namespace {
+
+// ( Union | Intersection | Subtraction )? ]
+std::optional<SetContents> parse_class_set_expression(PatternParser& p) {
+  if (p.eat(']')) return Characters;
+  const std::optional<Operand> first = parse_class_set_operand(p);
+  if (!first) return std::nullopt;
+  if (p.at("&&")) return finish_intersection(p, first->contents);
+  if (p.at("--")) return finish_subtraction(p, first->contents);
+  return finish_union(p, *first);
+}
+
+// NestedClass | \q{ ClassStrings } | \ CharacterClassEscape | ClassSetCharacter
+std::optional<Operand> parse_class_set_operand(PatternParser& p) {
+  if (p.at('[')) return p.can_descend() ? set_operand(parse_class_set(p)) : std::nullopt;
+  if (p.eat("\\q{")) return set_operand(parse_class_strings(p));
+  if (at_class_escape(p)) return set_operand(parse_class_escape(p));
+  const std::optional<char32_t> character = parse_class_set_character(p);
+  return character ? std::optional(Operand{.character = character}) : std::nullopt;
+}
+
+std::optional<Operand> set_operand(std::optional<SetContents> contents) {
+  return contents ? std::optional(Operand{.contents = *contents}) : std::nullopt;
 }
 
 // ClassString ( | ClassString )* }, after the `\q{`.
@@ -44,17 +76,16 @@ std::optional<SetContents> parse_class_strings(PatternParser& p) {
   return contents;
 }
 
-std::optional<Operand> set_operand(std::optional<SetContents> contents) {
-  return contents ? std::optional(Operand{.contents = *contents}) : std::nullopt;
-}
-
-// NestedClass | \q{ ClassStrings } | \ CharacterClassEscape | ClassSetCharacter
-std::optional<Operand> parse_class_set_operand(PatternParser& p) {
-  if (p.at('[')) return p.can_descend() ? set_operand(parse_class_set(p)) : std::nullopt;
-  if (p.eat("\\q{")) return set_operand(parse_class_strings(p));
-  if (at_class_escape(p)) return set_operand(parse_class_escape(p));
-  const std::optional<char32_t> character = parse_class_set_character(p);
-  return character ? std::optional(Operand{.character = character}) : std::nullopt;
+std::optional<char32_t> parse_class_set_character(PatternParser& p) {
+  if (p.eat("\\b")) return '\b';
+  if (p.at('\\')) {
+    if (!is_one_of(p.peek(1), escapable_punctuators)) return parse_character_escape(p);
+    ++p.position;
+    return p.take_code_point();
+  }
+  if (is_one_of(p.peek(), syntax_characters)) return std::nullopt;
+  if (p.peek() == p.peek(1) && is_one_of(p.peek(), reserved_when_doubled)) return std::nullopt;
+  return p.take_literal_character();
 }
 
 // ( && Operand )+ ]
@@ -90,24 +121,5 @@ std::optional<SetContents> finish_union(PatternParser& p, Operand first) {
   return std::nullopt;
 }
 
-// ( Union | Intersection | Subtraction )? ]
-std::optional<SetContents> parse_class_set_expression(PatternParser& p) {
-  if (p.eat(']')) return Characters;
-  const std::optional<Operand> first = parse_class_set_operand(p);
-  if (!first) return std::nullopt;
-  if (p.at("&&")) return finish_intersection(p, first->contents);
-  if (p.at("--")) return finish_subtraction(p, first->contents);
-  return finish_union(p, *first);
-}
-
 }  // namespace
-
-// [ ^? ClassSetExpression ]
-std::optional<SetContents> parse_class_set(PatternParser& p) {
-  ++p.position;
-  const bool is_negated = p.eat('^');
-  const std::optional<SetContents> contents = parse_class_set_expression(p);
-  return is_negated && contents == MayContainStrings ? std::nullopt : contents;
-}
-
 }  // namespace qel::semantic::regex

@@ -11,50 +11,11 @@ namespace {
 constexpr size_t byte_digits = 2;
 constexpr size_t code_unit_digits = 4;
 
-std::optional<char32_t> eat_hex_digits(PatternParser& p, size_t count) {
-  const std::optional<char32_t> value = parse_hex_digits(p.text, p.position, count);
-  if (value) p.position += count;
-  return value;
-}
-
-// The second half of a surrogate pair: `\uDC00` to `\uDFFF`.
-std::optional<char32_t> try_parse_low_surrogate(PatternParser& p) {
-  const size_t start = p.position;
-  if (p.eat("\\u")) {
-    const std::optional<char32_t> unit = eat_hex_digits(p, code_unit_digits);
-    if (unit && is_low_surrogate(*unit)) return unit;
-  }
-  p.position = start;
-  return std::nullopt;
-}
-
-// Takes as many digits as keep the value within a byte, and three at most.
-char32_t parse_legacy_octal_escape(PatternParser& p, char32_t first_digit) {
-  constexpr char32_t radix = 8;
-  char32_t value = digit_value(first_digit);
-  for (int more = first_digit <= '3' ? 2 : 1; more > 0 && is_octal_digit(p.peek()); --more) {
-    value = (value * radix) + digit_value(p.take_code_point());
-  }
-  return value;
-}
-
-// In unicode mode every escape must have a meaning.
-std::optional<char32_t> finish_strict_escape(PatternParser& p, char32_t first) {
-  if (first == 'x') return eat_hex_digits(p, byte_digits);
-  if (first == 'u') return parse_regex_unicode_escape(p);
-  if (first == '0' && !is_decimal_digit(p.peek())) return '\0';
-  if (is_one_of(first, R"(^$\.*+?()[]{}|/)")) return first;
-  return std::nullopt;
-}
-
-// By Annex B, an escape that means nothing else is the character after the backslash.
-std::optional<char32_t> finish_lenient_escape(PatternParser& p, char32_t first) {
-  if (first == 'x') return eat_hex_digits(p, byte_digits).value_or(first);
-  if (first == 'u') return eat_hex_digits(p, code_unit_digits).value_or(first);
-  if (is_octal_digit(first)) return parse_legacy_octal_escape(p, first);
-  if (!is_literal_character(first) || (first == 'k' && p.mode.named_groups)) return std::nullopt;
-  return first;
-}
+std::optional<char32_t> finish_strict_escape(PatternParser& p, char32_t first);
+std::optional<char32_t> eat_hex_digits(PatternParser& p, size_t count);
+std::optional<char32_t> finish_lenient_escape(PatternParser& p, char32_t first);
+char32_t parse_legacy_octal_escape(PatternParser& p, char32_t first_digit);
+std::optional<char32_t> try_parse_low_surrogate(PatternParser& p);
 
 }  // namespace
 
@@ -109,4 +70,52 @@ std::optional<char32_t> parse_regex_unicode_escape(PatternParser& p) {
   return low ? combine_surrogates(escape->value, *low) : escape->value;
 }
 
+namespace {
+
+// In unicode mode every escape must have a meaning.
+std::optional<char32_t> finish_strict_escape(PatternParser& p, char32_t first) {
+  if (first == 'x') return eat_hex_digits(p, byte_digits);
+  if (first == 'u') return parse_regex_unicode_escape(p);
+  if (first == '0' && !is_decimal_digit(p.peek())) return '\0';
+  if (is_one_of(first, R"(^$\.*+?()[]{}|/)")) return first;
+  return std::nullopt;
+}
+
+std::optional<char32_t> eat_hex_digits(PatternParser& p, size_t count) {
+  const std::optional<char32_t> value = parse_hex_digits(p.text, p.position, count);
+  if (value) p.position += count;
+  return value;
+}
+
+// By Annex B, an escape that means nothing else is the character after the backslash.
+std::optional<char32_t> finish_lenient_escape(PatternParser& p, char32_t first) {
+  if (first == 'x') return eat_hex_digits(p, byte_digits).value_or(first);
+  if (first == 'u') return eat_hex_digits(p, code_unit_digits).value_or(first);
+  if (is_octal_digit(first)) return parse_legacy_octal_escape(p, first);
+  if (!is_literal_character(first) || (first == 'k' && p.mode.named_groups)) return std::nullopt;
+  return first;
+}
+
+// Takes as many digits as keep the value within a byte, and three at most.
+char32_t parse_legacy_octal_escape(PatternParser& p, char32_t first_digit) {
+  constexpr char32_t radix = 8;
+  char32_t value = digit_value(first_digit);
+  for (int more = first_digit <= '3' ? 2 : 1; more > 0 && is_octal_digit(p.peek()); --more) {
+    value = (value * radix) + digit_value(p.take_code_point());
+  }
+  return value;
+}
+
+// The second half of a surrogate pair: `\uDC00` to `\uDFFF`.
+std::optional<char32_t> try_parse_low_surrogate(PatternParser& p) {
+  const size_t start = p.position;
+  if (p.eat("\\u")) {
+    const std::optional<char32_t> unit = eat_hex_digits(p, code_unit_digits);
+    if (unit && is_low_surrogate(*unit)) return unit;
+  }
+  p.position = start;
+  return std::nullopt;
+}
+
+}  // namespace
 }  // namespace qel::semantic::regex

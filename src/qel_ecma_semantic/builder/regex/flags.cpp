@@ -4,6 +4,22 @@
 namespace qel::semantic::regex {
 namespace {
 
+std::optional<RegexFlag> flag_of(char letter);
+
+}  // namespace
+
+std::optional<RegexFlags> parse_regex_flags(std::string_view letters) {
+  RegexFlags flags;
+  for (const char letter : letters) {
+    const std::optional<RegexFlag> flag = flag_of(letter);
+    if (!flag || flags.has(*flag)) return std::nullopt;
+    flags |= *flag;
+  }
+  return flags;
+}
+
+namespace {
+
 std::optional<RegexFlag> flag_of(char letter) {
   switch (letter) {
     case 'd': return RegexFlag::HasIndices;
@@ -19,15 +35,4 @@ std::optional<RegexFlag> flag_of(char letter) {
 }
 
 }  // namespace
-
-std::optional<RegexFlags> parse_regex_flags(std::string_view letters) {
-  RegexFlags flags;
-  for (const char letter : letters) {
-    const std::optional<RegexFlag> flag = flag_of(letter);
-    if (!flag || flags.has(*flag)) return std::nullopt;
-    flags |= *flag;
-  }
-  return flags;
-}
-
 }  // namespace qel::semantic::regex

@@ -11,23 +11,8 @@
 namespace qel::semantic::regex {
 namespace {
 
-// In a name, the escapes of unicode mode are allowed whatever the flags.
-std::optional<char32_t> parse_name_character(PatternParser& p) {
-  if (p.eat("\\u")) return parse_regex_unicode_escape(p);
-  return p.take_code_point();
-}
-
-// < RegExpIdentifierName >
-std::optional<std::string> parse_group_name(PatternParser& p) {
-  if (!p.eat('<')) return std::nullopt;
-  std::string name;
-  do {
-    const std::optional<char32_t> c = parse_name_character(p);
-    if (!c || !(name.empty() ? is_id_start(*c) : is_id_continue(*c))) return std::nullopt;
-    push_code_point_wtf8(name, *c);
-  } while (!p.eat('>'));
-  return name;
-}
+std::optional<std::string> parse_group_name(PatternParser& p);
+std::optional<char32_t> parse_name_character(PatternParser& p);
 
 }  // namespace
 
@@ -43,4 +28,25 @@ bool parse_group_reference(PatternParser& p) {
   return name.has_value();
 }
 
+namespace {
+
+// < RegExpIdentifierName >
+std::optional<std::string> parse_group_name(PatternParser& p) {
+  if (!p.eat('<')) return std::nullopt;
+  std::string name;
+  do {
+    const std::optional<char32_t> c = parse_name_character(p);
+    if (!c || !(name.empty() ? is_id_start(*c) : is_id_continue(*c))) return std::nullopt;
+    push_code_point_wtf8(name, *c);
+  } while (!p.eat('>'));
+  return name;
+}
+
+// In a name, the escapes of unicode mode are allowed whatever the flags.
+std::optional<char32_t> parse_name_character(PatternParser& p) {
+  if (p.eat("\\u")) return parse_regex_unicode_escape(p);
+  return p.take_code_point();
+}
+
+}  // namespace
 }  // namespace qel::semantic::regex

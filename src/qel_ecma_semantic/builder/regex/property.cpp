@@ -31,19 +31,20 @@ constexpr UnicodePropertyTable general_categories{.names = property_tables::gene
 constexpr UnicodePropertyTable scripts{.names = property_tables::script_names,
                                        .ends = property_tables::script_ends};
 
-bool find_property_name(const UnicodePropertyTable& table, std::string_view name) {
-  return std::ranges::binary_search(std::views::iota(size_t{0}, table.ends.size()), name, {},
-                                    [&](size_t index) { return table.row(index); });
+std::optional<SetContents> parse_property_expression(PatternParser& p);
+bool is_property_value(std::string_view name, std::string_view value);
+bool find_property_name(const UnicodePropertyTable& table, std::string_view name);
+
+}  // namespace
+
+// { PropertyExpression }
+std::optional<SetContents> parse_property(PatternParser& p) {
+  if (!p.eat('{')) return std::nullopt;
+  const std::optional<SetContents> contents = parse_property_expression(p);
+  return p.eat('}') ? contents : std::nullopt;
 }
 
-bool is_property_value(std::string_view name, std::string_view value) {
-  if (name == "gc" || name == "General_Category") {
-    return find_property_name(general_categories, value);
-  }
-  const bool is_script =
-      name == "sc" || name == "Script" || name == "scx" || name == "Script_Extensions";
-  return is_script && find_property_name(scripts, value);
-}
+namespace {
 
 // Name = Value | LoneNameOrValue
 std::optional<SetContents> parse_property_expression(PatternParser& p) {
@@ -61,13 +62,19 @@ std::optional<SetContents> parse_property_expression(PatternParser& p) {
   return std::nullopt;
 }
 
-}  // namespace
-
-// { PropertyExpression }
-std::optional<SetContents> parse_property(PatternParser& p) {
-  if (!p.eat('{')) return std::nullopt;
-  const std::optional<SetContents> contents = parse_property_expression(p);
-  return p.eat('}') ? contents : std::nullopt;
+bool is_property_value(std::string_view name, std::string_view value) {
+  if (name == "gc" || name == "General_Category") {
+    return find_property_name(general_categories, value);
+  }
+  const bool is_script =
+      name == "sc" || name == "Script" || name == "scx" || name == "Script_Extensions";
+  return is_script && find_property_name(scripts, value);
 }
 
+bool find_property_name(const UnicodePropertyTable& table, std::string_view name) {
+  return std::ranges::binary_search(std::views::iota(size_t{0}, table.ends.size()), name, {},
+                                    [&](size_t index) { return table.row(index); });
+}
+
+}  // namespace
 }  // namespace qel::semantic::regex

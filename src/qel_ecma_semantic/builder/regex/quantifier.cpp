@@ -9,15 +9,8 @@
 namespace qel::semantic::regex {
 namespace {
 
-std::string_view without_leading_zeros(std::string_view digits) {
-  return digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
-}
-
-std::strong_ordering compare_decimal_strings(std::string_view left, std::string_view right) {
-  left = without_leading_zeros(left);
-  right = without_leading_zeros(right);
-  return left.size() == right.size() ? left <=> right : left.size() <=> right.size();
-}
+std::strong_ordering compare_decimal_strings(std::string_view left, std::string_view right);
+std::string_view without_leading_zeros(std::string_view digits);
 
 }  // namespace
 
@@ -47,4 +40,17 @@ QuantifierBounds parse_quantifier_bounds(PatternParser& p) {
   return is_ordered ? QuantifierBounds::Ordered : QuantifierBounds::OutOfOrder;
 }
 
+namespace {
+
+std::strong_ordering compare_decimal_strings(std::string_view left, std::string_view right) {
+  left = without_leading_zeros(left);
+  right = without_leading_zeros(right);
+  return left.size() == right.size() ? left <=> right : left.size() <=> right.size();
+}
+
+std::string_view without_leading_zeros(std::string_view digits) {
+  return digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+}
+
+}  // namespace
 }  // namespace qel::semantic::regex

@@ -11,6 +11,25 @@ namespace qel::semantic {
 namespace {
 
 RegexVerdict validate_pattern(std::string_view pattern, regex::RegexParseMode mode,
+                              const StackGuard& stack);
+
+}  // namespace
+
+RegexVerdict validate_regex(std::string_view pattern, std::string_view flags,
+                            const StackGuard& stack) {
+  using enum regex::RegexFlag;
+  const std::optional<regex::RegexFlags> set = regex::parse_regex_flags(flags);
+  if (!set || set->has_all(Unicode | UnicodeSets)) return RegexVerdict::Invalid;
+
+  const bool unicode = set->has_any(Unicode | UnicodeSets);
+  return validate_pattern(
+      pattern, {.unicode = unicode, .unicode_sets = set->has(UnicodeSets), .named_groups = unicode},
+      stack);
+}
+
+namespace {
+
+RegexVerdict validate_pattern(std::string_view pattern, regex::RegexParseMode mode,
                               const StackGuard& stack) {
   regex::PatternParser p{.text = pattern, .mode = mode, .stack = stack};
   if (!regex::parse_pattern(p)) {
@@ -29,17 +48,4 @@ RegexVerdict validate_pattern(std::string_view pattern, regex::RegexParseMode mo
 }
 
 }  // namespace
-
-RegexVerdict validate_regex(std::string_view pattern, std::string_view flags,
-                            const StackGuard& stack) {
-  using enum regex::RegexFlag;
-  const std::optional<regex::RegexFlags> set = regex::parse_regex_flags(flags);
-  if (!set || set->has_all(Unicode | UnicodeSets)) return RegexVerdict::Invalid;
-
-  const bool unicode = set->has_any(Unicode | UnicodeSets);
-  return validate_pattern(
-      pattern, {.unicode = unicode, .unicode_sets = set->has(UnicodeSets), .named_groups = unicode},
-      stack);
-}
-
 }  // namespace qel::semantic

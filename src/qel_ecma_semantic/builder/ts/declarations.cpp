@@ -12,22 +12,9 @@
 namespace qel::semantic {
 namespace {
 
-// In the current scope.
 BindingContext declaration_binding(const SemanticBuilder& b, Placement placement, bool is_declare,
-                                   SymbolFlags includes, SymbolFlags excludes) {
-  return {b.current_scope, includes | placement.export_flags | b.ambient_flag(is_declare),
-          excludes};
-}
-
-void visit_enum_member(SemanticBuilder& b, NodeId node, ExportTableId table) {
-  const auto member = b.ast.get<TsEnumMember>(node);
-  if (const auto name = literal_name_text(b.ast, member.id)) {
-    declare_member(b, table, b.names.intern(*name), member.id,
-                   {b.current_scope, b.ambient_flag() | EnumMemberBinding, enum_member_excludes});
-  }
-  check_octal_escapes(b, member.id);
-  visit_expression(b, member.initializer);
-}
+                                   SymbolFlags includes, SymbolFlags excludes);
+void visit_enum_member(SemanticBuilder& b, NodeId node, ExportTableId table);
 
 }  // namespace
 
@@ -101,4 +88,24 @@ void visit_namespace_export(SemanticBuilder& b, NodeId node) {
   declare_unbound(b, b.current_scope, b.name_of(id), id, GlobalExportAliasBinding);
 }
 
+namespace {
+
+// In the current scope.
+BindingContext declaration_binding(const SemanticBuilder& b, Placement placement, bool is_declare,
+                                   SymbolFlags includes, SymbolFlags excludes) {
+  return {b.current_scope, includes | placement.export_flags | b.ambient_flag(is_declare),
+          excludes};
+}
+
+void visit_enum_member(SemanticBuilder& b, NodeId node, ExportTableId table) {
+  const auto member = b.ast.get<TsEnumMember>(node);
+  if (const auto name = literal_name_text(b.ast, member.id)) {
+    declare_member(b, table, b.names.intern(*name), member.id,
+                   {b.current_scope, b.ambient_flag() | EnumMemberBinding, enum_member_excludes});
+  }
+  check_octal_escapes(b, member.id);
+  visit_expression(b, member.initializer);
+}
+
+}  // namespace
 }  // namespace qel::semantic

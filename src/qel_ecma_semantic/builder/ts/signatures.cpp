@@ -10,27 +10,9 @@ namespace qel::semantic {
 namespace {
 
 Signature signature_of(const Ast& ast, OptionalNodeId type_parameters,
-                       ExtraDataId<SignatureRecord> id) {
-  const SignatureRecord record = ast.record(id);
-  return {type_parameters, record.this_parameter, record.parameters, record.return_type};
-}
-
-void visit_signature_type(SemanticBuilder& b, NodeId node, Signature signature) {
-  const ScopeGuard scope(b, node, ScopeKind::BlockScope);
-  visit_signature(b, signature);
-}
-
-void visit_index_signature(SemanticBuilder& b, NodeId node) {
-  const auto signature = b.ast.get<TsIndexSignature>(node);
-  const ScopeGuard scope(b, node, ScopeKind::BlockScope);
-  const BindingScope binding(b, parameter_binding(b));
-  for (const NodeId item : b.ast.list(signature.parameters)) {
-    const auto parameter = b.ast.get<TsIndexSignatureParameter>(item);
-    visit_binding_identifier(b, parameter.name);
-    visit_type_annotation(b, parameter.type_annotation);
-  }
-  visit_return_type(b, signature.type_annotation);
-}
+                       ExtraDataId<SignatureRecord> id);
+void visit_signature_type(SemanticBuilder& b, NodeId node, Signature signature);
+void visit_index_signature(SemanticBuilder& b, NodeId node);
 
 }  // namespace
 
@@ -105,4 +87,30 @@ void visit_type_predicate(SemanticBuilder& b, NodeId node) {
   visit_type_annotation(b, predicate.type_annotation);
 }
 
+namespace {
+
+Signature signature_of(const Ast& ast, OptionalNodeId type_parameters,
+                       ExtraDataId<SignatureRecord> id) {
+  const SignatureRecord record = ast.record(id);
+  return {type_parameters, record.this_parameter, record.parameters, record.return_type};
+}
+
+void visit_signature_type(SemanticBuilder& b, NodeId node, Signature signature) {
+  const ScopeGuard scope(b, node, ScopeKind::BlockScope);
+  visit_signature(b, signature);
+}
+
+void visit_index_signature(SemanticBuilder& b, NodeId node) {
+  const auto signature = b.ast.get<TsIndexSignature>(node);
+  const ScopeGuard scope(b, node, ScopeKind::BlockScope);
+  const BindingScope binding(b, parameter_binding(b));
+  for (const NodeId item : b.ast.list(signature.parameters)) {
+    const auto parameter = b.ast.get<TsIndexSignatureParameter>(item);
+    visit_binding_identifier(b, parameter.name);
+    visit_type_annotation(b, parameter.type_annotation);
+  }
+  visit_return_type(b, signature.type_annotation);
+}
+
+}  // namespace
 }  // namespace qel::semantic
