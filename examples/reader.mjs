@@ -214,7 +214,7 @@ function readLabel(cursor) {
 }
 
 // The add-on promises valid UTF-8 in diagnostics, so anything else is worth an exception.
-const strictUtf8 = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true });
+const STRICT_UTF8 = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true });
 
 /** Reads values that stand back to back, with no alignment. */
 class Cursor {
@@ -239,7 +239,7 @@ class Cursor {
 
   text() {
     const start = this.take(this.word());
-    return strictUtf8.decode(this.buffer.subarray(start, this.offset));
+    return STRICT_UTF8.decode(this.buffer.subarray(start, this.offset));
   }
 
   repeat(count, readItem) {

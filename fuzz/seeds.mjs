@@ -1,10 +1,11 @@
 // The inputs that the fuzzer starts from: every short source of the case tests and of the corpora.
+
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 
 import { encodeOptions } from '../examples/options.mjs';
-import { root, succeeds } from '../scripts/lib/processes.mjs';
+import { ROOT, succeeds } from '../scripts/lib/processes.mjs';
 import { optionsForPath } from '../test/support/addon.mjs';
 import { TYPESCRIPT_CORPORA, corpusFiles } from '../test/support/corpus.mjs';
 
@@ -28,7 +29,7 @@ function recordCalls(tests, log) {
   fs.writeFileSync(log, '');
   // Whether the tests pass is no concern here.
   succeeds(process.execPath, ['--test', ...tests], {
-    env: { QEL_ADDON: path.join(root, 'fuzz/recording-addon.cjs'), QEL_CALL_LOG: log },
+    env: { QEL_ADDON: path.join(ROOT, 'fuzz/recording-addon.cjs'), QEL_CALL_LOG: log },
   });
   const lines = fs.readFileSync(log, 'utf8').split('\n').filter(Boolean);
   fs.rmSync(log);
@@ -40,7 +41,7 @@ function recordCalls(tests, log) {
 
 function corpusSeeds() {
   const test262 = ['pass', 'fail', 'early'].flatMap((verdict) => {
-    const folder = path.join(root, 'node_modules/test262-parser-tests', verdict);
+    const folder = path.join(ROOT, 'node_modules/test262-parser-tests', verdict);
     return fs.readdirSync(folder).map((name) => path.join(folder, name));
   });
   return [...test262, ...TYPESCRIPT_CORPORA.flatMap(corpusFiles)].map((file) => ({

@@ -1,4 +1,5 @@
 // `npm run bench`, or `npm run bench -- hostile`: measures the optimised add-on.
+
 import './build.mjs';
 import { run } from './lib/processes.mjs';
 

@@ -1,7 +1,8 @@
 // `npm run build`: the optimised add-on.
+
 import { buildAddon } from './lib/cmake.mjs';
-import { forBuilding } from './lib/prerequisites.mjs';
+import { FOR_BUILDING } from './lib/prerequisites.mjs';
 import { setUp } from './lib/set-up.mjs';
 
-setUp(forBuilding);
+setUp(FOR_BUILDING);
 buildAddon();

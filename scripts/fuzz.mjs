@@ -1,67 +1,69 @@
 // `npm run fuzz -- [--seconds N] [--jobs N]`: fuzzes, going on from the corpus of earlier runs.
 // `npm run fuzz -- FILE...`: runs only those inputs, such as a finding.
 // `npm run fuzz -- --coverage`: shows which lines the corpus reaches.
-import { existsSync, mkdirSync, statSync } from 'node:fs';
-import { availableParallelism } from 'node:os';
-import { join, resolve } from 'node:path';
+
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import { parseArgs } from 'node:util';
 
 import { buildAddon, buildFuzzer } from './lib/cmake.mjs';
 import { findFiles } from './lib/files.mjs';
-import { forFuzzing } from './lib/prerequisites.mjs';
-import { root, run, runQuietly, say, userDirectory } from './lib/processes.mjs';
+import { FOR_FUZZING } from './lib/prerequisites.mjs';
+import { ROOT, USER_DIRECTORY, run, runQuietly, say } from './lib/processes.mjs';
 import { setUp } from './lib/set-up.mjs';
 
 const MAX_INPUT_SIZE = 2048;
 
-const workspace = join(root, '.cache/fuzz');
-const seeds = join(workspace, 'seeds');
-const corpus = join(workspace, 'corpus');
-const findings = join(workspace, 'findings');
+const WORKSPACE = path.join(ROOT, '.cache/fuzz');
+const SEEDS = path.join(WORKSPACE, 'seeds');
+const CORPUS = path.join(WORKSPACE, 'corpus');
+const FINDINGS = path.join(WORKSPACE, 'findings');
 
-const commonFlags = [
+const COMMON_FLAGS = [
   `-max_len=${MAX_INPUT_SIZE}`,
-  `-artifact_prefix=${findings}/`,
+  `-artifact_prefix=${FINDINGS}/`,
   '-timeout=10',
   '-rss_limit_mb=2048',
 ];
-const eachInputOnce = [...commonFlags, '-runs=0', corpus, seeds];
+const EACH_INPUT_ONCE = [...COMMON_FLAGS, '-runs=0', CORPUS, SEEDS];
 
 async function prepareInputs() {
-  for (const folder of [corpus, findings]) mkdirSync(folder, { recursive: true });
+  for (const folder of [CORPUS, FINDINGS]) fs.mkdirSync(folder, { recursive: true });
   const caseTests = findFiles(['test/cases'], /\.test\.mjs$/);
-  const isNewer = (test) => statSync(join(root, test)).mtimeMs > statSync(seeds).mtimeMs;
-  if (existsSync(seeds) && !caseTests.some(isNewer)) return;
+  const modified = (file) => fs.statSync(path.resolve(ROOT, file)).mtimeMs;
+  const isNewer = (test) => modified(test) > modified(SEEDS);
+  if (fs.existsSync(SEEDS) && !caseTests.some(isNewer)) return;
 
   buildAddon();
   say('Collecting the seeds');
   // Not imported above, because it loads the add-on.
   const { collectSeeds } = await import('../fuzz/seeds.mjs');
-  collectSeeds(seeds, caseTests, MAX_INPUT_SIZE);
+  collectSeeds(SEEDS, caseTests, MAX_INPUT_SIZE);
 }
 
 function fuzz({ seconds, jobs }) {
   const fuzzer = buildFuzzer('fuzz');
   // With several jobs, libFuzzer would silently drop a seed that crashes.
-  run(fuzzer, [...eachInputOnce, '-verbosity=0']);
+  run(fuzzer, [...EACH_INPUT_ONCE, '-verbosity=0']);
   run(fuzzer, [
-    ...commonFlags,
+    ...COMMON_FLAGS,
     `-fork=${jobs}`,
     `-max_total_time=${seconds}`,
     '-ignore_timeouts=0',
     '-ignore_ooms=0',
     '-dict=fuzz/tokens.dict',
-    corpus,
-    seeds,
+    CORPUS,
+    SEEDS,
   ]);
 }
 
 function showCoverage() {
   const fuzzer = buildFuzzer('coverage');
-  const counts = join(workspace, 'coverage.profraw');
-  const profile = join(workspace, 'coverage.profdata');
-  const listings = join(workspace, 'coverage');
-  runQuietly(fuzzer, eachInputOnce, { env: { LLVM_PROFILE_FILE: counts } });
+  const counts = path.join(WORKSPACE, 'coverage.profraw');
+  const profile = path.join(WORKSPACE, 'coverage.profdata');
+  const listings = path.join(WORKSPACE, 'coverage');
+  runQuietly(fuzzer, EACH_INPUT_ONCE, { env: { LLVM_PROFILE_FILE: counts } });
   run('llvm-profdata-19', ['merge', counts, `--output=${profile}`]);
   const subject = [fuzzer, `--instr-profile=${profile}`, 'src'];
   run('llvm-cov-19', ['report', '--show-region-summary=false', ...subject]);
@@ -73,14 +75,14 @@ const { values, positionals } = parseArgs({
   allowPositionals: true,
   options: {
     seconds: { type: 'string', default: '60' },
-    jobs: { type: 'string', default: String(availableParallelism()) },
+    jobs: { type: 'string', default: String(os.availableParallelism()) },
     coverage: { type: 'boolean' },
   },
 });
 
-setUp(forFuzzing);
+setUp(FOR_FUZZING);
 if (positionals.length > 0) {
-  const inputs = positionals.map((file) => resolve(userDirectory, file));
+  const inputs = positionals.map((file) => path.resolve(USER_DIRECTORY, file));
   run(buildFuzzer('fuzz'), inputs);
 } else {
   await prepareInputs();

@@ -1,14 +1,15 @@
 // What `npm install` runs: builds the add-on, and changes nothing else on the machine.
-import { existsSync } from 'node:fs';
-import { join } from 'node:path';
+
+import fs from 'node:fs';
+import path from 'node:path';
 
 import { buildAddon } from './lib/cmake.mjs';
-import { describeMissing, forBuilding, missingPackages } from './lib/prerequisites.mjs';
-import { fail, root, say } from './lib/processes.mjs';
+import { FOR_BUILDING, describeMissing, missingPackages } from './lib/prerequisites.mjs';
+import { ROOT, fail, say } from './lib/processes.mjs';
 
-const missing = missingPackages(forBuilding);
+const missing = missingPackages(FOR_BUILDING);
 // The tarball has no build script. A checkout has, and that installs what is missing.
-const isCheckout = existsSync(join(root, 'scripts/build.mjs'));
+const isCheckout = fs.existsSync(path.join(ROOT, 'scripts/build.mjs'));
 
 if (missing.length === 0) {
   buildAddon();

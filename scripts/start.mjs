@@ -1,8 +1,9 @@
 // `npm start -- FILE`: prints the file's tree and diagnostics.
-import { join } from 'node:path';
+
+import path from 'node:path';
 
 import './build.mjs';
-import { root, run, userDirectory } from './lib/processes.mjs';
+import { ROOT, USER_DIRECTORY, run } from './lib/processes.mjs';
 
-const example = join(root, 'examples/print-tree.mjs');
-run(process.execPath, [example, ...process.argv.slice(2)], { cwd: userDirectory });
+const EXAMPLE = path.join(ROOT, 'examples/print-tree.mjs');
+run(process.execPath, [EXAMPLE, ...process.argv.slice(2)], { cwd: USER_DIRECTORY });

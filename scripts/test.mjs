@@ -1,14 +1,15 @@
 // `npm test`: the unit tests, the case tests, and those of conformance and of the package.
 // `npm test -- --sanitize`: the first two, under AddressSanitizer and UndefinedBehaviorSanitizer.
+
 import { parseArgs } from 'node:util';
 
 import { buildAddon, buildUnitTests } from './lib/cmake.mjs';
 import { findFiles } from './lib/files.mjs';
-import { forTesting } from './lib/prerequisites.mjs';
+import { FOR_TESTING } from './lib/prerequisites.mjs';
 import { run, runQuietly } from './lib/processes.mjs';
 import { setUp } from './lib/set-up.mjs';
 
-const unitTestArgs = ['--gtest_brief=1'];
+const UNIT_TEST_ARGS = ['--gtest_brief=1'];
 
 const nodeTestArgs = (folder) => [
   '--test',
@@ -17,14 +18,14 @@ const nodeTestArgs = (folder) => [
 ];
 
 function testRelease() {
-  run(buildUnitTests('release'), unitTestArgs);
+  run(buildUnitTests('release'), UNIT_TEST_ARGS);
   run(process.execPath, nodeTestArgs('test'));
 }
 
 function testSanitized() {
   // Instrumented frames are several times larger, and the tests of deep nesting need room for them.
   const onLargeStack = ['-c', 'ulimit -s 65536 && exec "$@"', 'sh'];
-  run('sh', [...onLargeStack, buildUnitTests('sanitize'), ...unitTestArgs]);
+  run('sh', [...onLargeStack, buildUnitTests('sanitize'), ...UNIT_TEST_ARGS]);
   run('sh', [...onLargeStack, process.execPath, ...nodeTestArgs('test/cases')], {
     env: {
       QEL_ADDON: buildAddon('sanitize'),
@@ -37,7 +38,7 @@ function testSanitized() {
 }
 
 const { values } = parseArgs({ options: { sanitize: { type: 'boolean' } } });
-setUp(forTesting);
+setUp(FOR_TESTING);
 // In either case, for the tests of the package itself.
 buildAddon();
 if (values.sanitize) {

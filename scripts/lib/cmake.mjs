@@ -1,21 +1,22 @@
 // Configures and builds the presets of CMakePresets.json, each in its own folder under build/.
-import { existsSync, rmSync } from 'node:fs';
-import { availableParallelism } from 'node:os';
-import { join } from 'node:path';
 
-import { hasProgram, root, runQuietly, say, succeeds } from './processes.mjs';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 
-export const jobs = process.env.CMAKE_BUILD_PARALLEL_LEVEL || availableParallelism();
+import { ROOT, hasProgram, runQuietly, say, succeeds } from './processes.mjs';
+
+export const JOBS = process.env.CMAKE_BUILD_PARALLEL_LEVEL || os.availableParallelism();
 
 /** Gives the preset's folder. */
 export function configure(preset, definitions = []) {
   // Only the first configuration of a folder looks at this.
   const env = hasProgram('ninja') ? { CMAKE_GENERATOR: 'Ninja' } : {};
   const args = ['--preset', preset, ...definitions];
-  const directory = join(root, 'build', preset);
+  const directory = path.join(ROOT, 'build', preset);
   if (!succeeds('cmake', args, { env })) {
     // The folder remembers paths, and the checkout or a tool may have moved since.
-    rmSync(directory, { recursive: true, force: true });
+    fs.rmSync(directory, { recursive: true, force: true });
     runQuietly('cmake', args, { env });
   }
   return directory;
@@ -24,9 +25,9 @@ export function configure(preset, definitions = []) {
 /** Gives the path of the file that the target makes. */
 function build(preset, target, { suffix = '', definitions } = {}) {
   const directory = configure(preset, definitions);
-  const product = join(directory, `${target}${suffix}`);
-  if (!existsSync(product)) say(`Building ${target} (${preset})`);
-  runQuietly('cmake', ['--build', directory, '--target', target, `-j${jobs}`]);
+  const product = path.join(directory, `${target}${suffix}`);
+  if (!fs.existsSync(product)) say(`Building ${target} (${preset})`);
+  runQuietly('cmake', ['--build', directory, '--target', target, `-j${JOBS}`]);
   return product;
 }
 

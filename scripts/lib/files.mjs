@@ -1,15 +1,16 @@
 // Finds the project's own files.
-import { readdirSync } from 'node:fs';
-import { join } from 'node:path';
 
-import { root } from './processes.mjs';
+import fs from 'node:fs';
+import path from 'node:path';
+
+import { ROOT } from './processes.mjs';
 
 /** The files at any depth under the folders whose names match, relative to the root. */
 export function findFiles(folders, pattern) {
   return folders.flatMap((folder) =>
-    readdirSync(join(root, folder), { recursive: true })
+    fs.readdirSync(path.join(ROOT, folder), { recursive: true })
       .filter((name) => pattern.test(name))
       .sort()
-      .map((name) => join(folder, name)),
+      .map((name) => path.join(folder, name)),
   );
 }

@@ -1,11 +1,12 @@
 // Runs other programs for the scripts. A program that fails ends the script.
+
 import { spawnSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 
-export const root = fileURLToPath(new URL('../..', import.meta.url));
+export const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 
 // npm runs scripts in the package's root, but a path is relative to where the user stood.
-export const userDirectory = process.env.INIT_CWD ?? process.cwd();
+export const USER_DIRECTORY = process.env.INIT_CWD ?? process.cwd();
 
 // On standard error, since standard output belongs to the job that was asked for.
 export function say(message) {
@@ -19,7 +20,7 @@ export function fail(message) {
 
 function spawn(command, args, { env, ...options } = {}) {
   return spawnSync(command, args, {
-    cwd: root,
+    cwd: ROOT,
     env: { ...process.env, ...env },
     encoding: 'utf8',
     maxBuffer: Infinity,

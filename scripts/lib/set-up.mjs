@@ -1,9 +1,10 @@
 // Makes a checkout ready for a job by installing what it lacks. Silent when that is nothing.
-import { existsSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
+
+import fs from 'node:fs';
+import path from 'node:path';
 
 import { describeMissing, missingPackages } from './prerequisites.mjs';
-import { fail, hasProgram, root, runQuietly, say, succeeds } from './processes.mjs';
+import { ROOT, fail, hasProgram, runQuietly, say, succeeds } from './processes.mjs';
 
 export function setUp(prerequisites) {
   installSystemPackages(missingPackages(prerequisites));
@@ -27,9 +28,9 @@ function installSystemPackages(packages) {
 }
 
 function installNpmPackages() {
-  const { dependencies, devDependencies } = readManifest(root);
+  const { dependencies, devDependencies } = readManifest(ROOT);
   const isInstalled = ([name, version]) =>
-    readManifest(join(root, 'node_modules', name))?.version === version;
+    readManifest(path.join(ROOT, 'node_modules', name))?.version === version;
   if (Object.entries({ ...dependencies, ...devDependencies }).every(isInstalled)) return;
 
   say('Installing the npm packages');
@@ -37,6 +38,6 @@ function installNpmPackages() {
 }
 
 function readManifest(directory) {
-  const path = join(directory, 'package.json');
-  return existsSync(path) ? JSON.parse(readFileSync(path, 'utf8')) : undefined;
+  const file = path.join(directory, 'package.json');
+  return fs.existsSync(file) ? JSON.parse(fs.readFileSync(file, 'utf8')) : undefined;
 }

@@ -1,9 +1,10 @@
 // Arrow functions, and the calls and parenthesized expressions that look like their heads.
 
+import { ESCAPED_KEYWORD, expected, missingSemicolon, withoutHelp } from '../support/messages.mjs';
 import { creationOrder, errors, recoveredTrees, spans, trees, valid } from '../support/tables.mjs';
 
-const script = { sourceType: 'script' };
-const ts = { lang: 'ts' };
+const SCRIPT = { sourceType: 'script' };
+const TS = { lang: 'ts' };
 
 trees('heads and bodies', [
   ['a => b', '(Arrow expression (Params %a) b)'],
@@ -60,28 +61,24 @@ creationOrder('the head stays in the store as it was first read', [
   ],
 ]);
 
-const lineBreak = "A line terminator is not allowed before '=>'";
-const strayArrow = "Unexpected '=>'";
-const escapedKeyword = 'Keywords cannot contain escape characters';
+const LINE_BREAK = "A line terminator is not allowed before '=>'";
+const STRAY_ARROW = "Unexpected '=>'";
 
 errors('where an arrow may not stand', [
-  ['a\n«=>» b', { message: lineBreak, help: null }],
-  ['async ()\n«=>» b', lineBreak],
-  ['«f()» => a', { message: strayArrow, help: null }],
-  ['«a + b» => c', strayArrow],
-  ['«a || (b)» => c', strayArrow],
-  ['«!async (a)» => b', strayArrow],
-  ['«async\n(a)» => b', strayArrow],
-  [
-    'a = () => {} «?» b : c',
-    "Expected a semicolon or an implicit semicolon after a statement, but found '?'",
-  ],
-  ['«\\u0061sync» a => b', escapedKeyword],
-  ['«\\u0061sync» () => a', escapedKeyword],
+  ['a\n«=>» b', withoutHelp(LINE_BREAK)],
+  ['async ()\n«=>» b', LINE_BREAK],
+  ['«f()» => a', withoutHelp(STRAY_ARROW)],
+  ['«a + b» => c', STRAY_ARROW],
+  ['«a || (b)» => c', STRAY_ARROW],
+  ['«!async (a)» => b', STRAY_ARROW],
+  ['«async\n(a)» => b', STRAY_ARROW],
+  ['a = () => {} «?» b : c', missingSemicolon('?')],
+  ['«\\u0061sync» a => b', ESCAPED_KEYWORD],
+  ['«\\u0061sync» () => a', ESCAPED_KEYWORD],
 ]);
 
-const invalidBinding = 'Invalid parameter binding';
-const memberBinding = 'Member expression is not allowed in binding pattern';
+const INVALID_BINDING = 'Invalid parameter binding';
+const MEMBER_BINDING = 'Member expression is not allowed in binding pattern';
 
 errors('heads that are no parameter lists', [
   [
@@ -105,9 +102,9 @@ errors('heads that are no parameter lists', [
       help: "Remove the '= ...' from the rest element.",
     },
   ],
-  ['(««a.b»») => c', memberBinding, { message: invalidBinding, help: null }],
-  ['(...««a.b»») => c', memberBinding, invalidBinding],
-  ['(««a.b»» = 1) => c', memberBinding, invalidBinding],
+  ['(««a.b»») => c', MEMBER_BINDING, withoutHelp(INVALID_BINDING)],
+  ['(...««a.b»») => c', MEMBER_BINDING, INVALID_BINDING],
+  ['(««a.b»» = 1) => c', MEMBER_BINDING, INVALID_BINDING],
   ['(«1») => a', 'Invalid element in binding pattern'],
   ['(«a += 1») => b', 'Invalid assignment operator in binding pattern'],
   ['(((«a»))) => b', 'Parentheses are not allowed in this binding pattern'],
@@ -119,18 +116,18 @@ recoveredTrees('faulty arrows that are kept', [
   ['((a), ...b,) => c', '(Arrow expression (Params %a (RestParam %b)) c)'],
 ]);
 
-const awaitAsName = "'await' cannot be used as an identifier in this context";
+const AWAIT_AS_NAME = "'await' cannot be used as an identifier in this context";
 
 errors(
   '`await` is no name in the head of an async arrow',
   [
-    ['async «await» => a', awaitAsName],
-    ['async («await», b = await) => a', awaitAsName],
-    ['async ({ «await» }) => a', awaitAsName],
-    ['async (a = («await») => b) => c', awaitAsName],
-    ['async (a = async(«await»)) => b', awaitAsName],
+    ['async «await» => a', AWAIT_AS_NAME],
+    ['async («await», b = await) => a', AWAIT_AS_NAME],
+    ['async ({ «await» }) => a', AWAIT_AS_NAME],
+    ['async (a = («await») => b) => c', AWAIT_AS_NAME],
+    ['async (a = async(«await»)) => b', AWAIT_AS_NAME],
   ],
-  script,
+  SCRIPT,
 );
 
 valid(
@@ -142,7 +139,7 @@ valid(
     'async (a = function await(await) {}, b = () => await) => c',
     'async function* f() { () => await + yield }',
   ],
-  script,
+  SCRIPT,
 );
 
 errors(
@@ -154,7 +151,7 @@ errors(
     ],
     ['for (() => { a in b };;); for («a => b» in c);', 'Invalid assignment target'],
   ],
-  script,
+  SCRIPT,
 );
 
 trees(
@@ -168,7 +165,7 @@ trees(
     ['async (a: T) => {}', '(Arrow async (Params (Param %a (: T))) (Body))'],
     ['(a ? b : c)', '(Paren (Conditional a b c))'],
   ],
-  ts,
+  TS,
 );
 
 spans(
@@ -181,21 +178,25 @@ spans(
       'FormalParameterRest',
     ],
   ],
-  ts,
+  TS,
 );
 
-const optionalRest = 'A rest parameter cannot be optional or have an initializer';
+const OPTIONAL_REST = 'A rest parameter cannot be optional or have an initializer';
 
 errors(
   'errors of parameters with types',
   [
-    ['(a: T)«;»', { message: "Expected '=>' in arrow function, but found ';'", help: null }],
+    ['(a: T)«;»', expected("'=>' in arrow function", ';')],
     ['async (a?)«»', "Expected '=>' in arrow function, but found 'end of file'"],
-    ['(«...a?») => b', { message: optionalRest, help: null }],
-    ['(«...a: T = 1») => b', optionalRest],
-    ['(«a = 1»: T) => b', invalidBinding],
+    ['(«...a?») => b', withoutHelp(OPTIONAL_REST)],
+    ['(«...a: T = 1») => b', OPTIONAL_REST],
+    ['(«a = 1»: T) => b', INVALID_BINDING],
     ['(«this»: T) => a', 'Invalid element in binding pattern'],
-    ['(««a as T»») => b', 'TypeScript assertion is not allowed in binding pattern', invalidBinding],
+    [
+      '(««a as T»») => b',
+      'TypeScript assertion is not allowed in binding pattern',
+      INVALID_BINDING,
+    ],
   ],
-  ts,
+  TS,
 );

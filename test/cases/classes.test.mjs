@@ -1,9 +1,10 @@
 // Classes, their elements, and decorators.
 
+import { ESCAPED_KEYWORD, expected, missingSemicolon, withoutHelp } from '../support/messages.mjs';
 import { creationOrder, errors, recoveredTrees, spans, trees, valid } from '../support/tables.mjs';
 
-const script = { sourceType: 'script' };
-const ts = { lang: 'ts' };
+const SCRIPT = { sourceType: 'script' };
+const TS = { lang: 'ts' };
 
 // For rows that give only the elements.
 const inClass = ([elements, ...expected]) => [`class C { ${elements} }`, ...expected];
@@ -23,28 +24,28 @@ trees('class heads', [
   ['if (a) (class {})', '(If a (Paren (Class expression (ClassBody))))'],
 ]);
 
-const missingBody = "Expected '{' to start class body";
-const misplaced = 'Class declarations are not allowed in single-statement contexts';
+const MISSING_BODY = "Expected '{' to start class body";
+const MISPLACED = 'Class declarations are not allowed in single-statement contexts';
 
 errors('class head errors', [
-  ['class «{»}', { message: 'Class declaration requires a name', help: null }],
+  ['class «{»}', withoutHelp('Class declaration requires a name')],
   ['class «if» {}', "'if' is reserved and cannot be used as a binding identifier"],
   [
     'if (a) «class C» {}',
-    { message: misplaced, help: 'Wrap the class declaration in a block: { class C {} }' },
+    { message: MISPLACED, help: 'Wrap the class declaration in a block: { class C {} }' },
   ],
-  ['a: «class C» {}', misplaced],
+  ['a: «class C» {}', MISPLACED],
   [
     'class C extends A«,» B {}',
     {
-      message: `${missingBody}, but found ','`,
+      message: `${MISSING_BODY}, but found ','`,
       help: 'Class body must be enclosed in braces: class Name { ... }',
     },
   ],
-  ['class C extends a «+» b {}', `${missingBody}, but found '+'`],
-  ['class C extends (a) «=>» b {}', `${missingBody}, but found '=>'`],
-  ['class C extends A«<»T> {}', `${missingBody}, but found '<'`],
-  ['class C «implements» I {}', `${missingBody}, but found 'implements'`],
+  ['class C extends a «+» b {}', `${MISSING_BODY}, but found '+'`],
+  ['class C extends (a) «=>» b {}', `${MISSING_BODY}, but found '=>'`],
+  ['class C extends A«<»T> {}', `${MISSING_BODY}, but found '<'`],
+  ['class C «implements» I {}', `${MISSING_BODY}, but found 'implements'`],
   [
     'class C { a = 1«»',
     {
@@ -106,30 +107,30 @@ creationOrder('the parts of a class', [
   ],
 ]);
 
-const conflict = 'Duplicate or incompatible class member modifier';
-const unendedField = "Expected ';' after class field";
+const CONFLICT = 'Duplicate or incompatible class member modifier';
+const UNENDED_FIELD = "Expected ';' after class field";
 
 errors(
   'modifier errors',
   [
-    ['static «static» a', { message: conflict, help: null }],
-    ['async «get» a() {}', conflict],
-    ['async «static» a() {}', conflict],
-    ['get «static» a() {}', conflict],
-    ['set «async» a(b) {}', conflict],
-    ['accessor «static» a', conflict],
-    ['get «static» *«a»() {}', conflict, 'Getter cannot be a generator'],
-    ['set «static» *«a»(b) {}', conflict, 'Setter cannot be a generator'],
-    ['get «*»a() {}', `${unendedField}, but found '*'`],
-    ['st\\u0061tic «a»', `${unendedField}, but found 'a'`],
-    ['public «a»', `${unendedField}, but found 'a'`],
-    ['«static »static {}', { message: 'Static blocks cannot have modifiers', help: null }],
-    ['«@a» @b static {}', { message: 'Decorators cannot be applied to static blocks', help: null }],
+    ['static «static» a', withoutHelp(CONFLICT)],
+    ['async «get» a() {}', CONFLICT],
+    ['async «static» a() {}', CONFLICT],
+    ['get «static» a() {}', CONFLICT],
+    ['set «async» a(b) {}', CONFLICT],
+    ['accessor «static» a', CONFLICT],
+    ['get «static» *«a»() {}', CONFLICT, 'Getter cannot be a generator'],
+    ['set «static» *«a»(b) {}', CONFLICT, 'Setter cannot be a generator'],
+    ['get «*»a() {}', `${UNENDED_FIELD}, but found '*'`],
+    ['st\\u0061tic «a»', `${UNENDED_FIELD}, but found 'a'`],
+    ['public «a»', `${UNENDED_FIELD}, but found 'a'`],
+    ['«static »static {}', withoutHelp('Static blocks cannot have modifiers')],
+    ['«@a» @b static {}', withoutHelp('Decorators cannot be applied to static blocks')],
   ].map(inClass),
 );
 
-const constructorField = "Classes may not have a field named 'constructor'";
-const setterArity = 'Setter must have exactly one parameter';
+const CONSTRUCTOR_FIELD = "Classes may not have a field named 'constructor'";
+const SETTER_ARITY = 'Setter must have exactly one parameter';
 
 errors(
   'element errors',
@@ -145,7 +146,7 @@ errors(
     [
       'a = 1 «b»',
       {
-        message: `${unendedField}, but found 'b'`,
+        message: `${UNENDED_FIELD}, but found 'b'`,
         help: 'Add a semicolon after the field declaration.',
       },
     ],
@@ -170,8 +171,8 @@ errors(
         help: 'Remove the parentheses to declare an auto-accessor field.',
       },
     ],
-    ['a()«;»', { message: "Expected '{' to start method body, but found ';'", help: null }],
-    ['«constructor» = 1; static «"constructor"»', constructorField, constructorField],
+    ['a()«;»', expected("'{' to start method body", ';')],
+    ['«constructor» = 1; static «"constructor"»', CONSTRUCTOR_FIELD, CONSTRUCTOR_FIELD],
     ['«#constructor»() {}', "Classes can't have a private field named '#constructor'"],
     ['get «constructor»() {}', "Constructor can't have get/set modifier"],
     [
@@ -190,8 +191,8 @@ errors(
         help: 'Replace the rest parameter with a single parameter.',
       },
     ],
-    ['set a«(b, c)» {}', { message: setterArity, help: 'Setters accept exactly one argument.' }],
-    ['set a«(b, ...c)» {}', setterArity],
+    ['set a«(b, c)» {}', { message: SETTER_ARITY, help: 'Setters accept exactly one argument.' }],
+    ['set a«(b, ...c)» {}', SETTER_ARITY],
   ].map(inClass),
 );
 
@@ -211,7 +212,7 @@ valid(
     'function* f() { class C { static { yield } } }',
     'if (a) (class { static { class D {} } })',
   ],
-  script,
+  SCRIPT,
 );
 
 errors(
@@ -230,7 +231,7 @@ errors(
       "'new.target' is only valid inside functions, class field initializers, or static blocks",
     ],
   ],
-  script,
+  SCRIPT,
 );
 
 const decorating = ([decorators, tree]) => [
@@ -279,10 +280,10 @@ trees(
     decorating(['@a!.b<T>()', '(Decorator (Call (Member (TsNonNull a) .b) <T>))']),
     asBody(['@a<T>\n[b]', '(Property computed (Decorator (TsInstantiation a <T>)) b)']),
   ],
-  ts,
+  TS,
 );
 
-const signature = '(TsFunction (Params))';
+const SIGNATURE = '(TsFunction (Params))';
 
 trees(
   'elements in TypeScript',
@@ -298,8 +299,8 @@ trees(
     ],
     [
       'constructor(); get a()\nb()',
-      `(TsMethod constructor .constructor ${signature})
-       (TsMethod get .a ${signature}) (TsMethod .b ${signature})`,
+      `(TsMethod constructor .constructor ${SIGNATURE})
+       (TsMethod get .a ${SIGNATURE}) (TsMethod .b ${SIGNATURE})`,
     ],
     ['a()\n{}', `(Method .a ${emptyFunction()})`],
     [
@@ -312,7 +313,7 @@ trees(
        (Property computed b (: V))`,
     ],
   ].map(asBody),
-  ts,
+  TS,
 );
 
 const inConstructor = ([list, tree]) =>
@@ -332,7 +333,7 @@ trees(
     ['public protected [a] = b', '(TsParameterProperty protected (Param (ArrayPattern %a) b))'],
     ['readonly, private override', '%readonly (TsParameterProperty private %override)'],
   ].map(inConstructor),
-  ts,
+  TS,
 );
 
 spans(
@@ -349,7 +350,7 @@ spans(
     inClass(['«static [a: T]: U ;»', 'TsIndexSignature']),
     inClass(['constructor(«@d private «a = 1»») {}', 'TsParameterProperty', 'FormalParameter']),
   ],
-  ts,
+  TS,
 );
 
 creationOrder(
@@ -361,18 +362,18 @@ creationOrder(
        TsInstantiationExpression ClassBody Class Program`,
     ],
   ],
-  ts,
+  TS,
 );
 
-const trailingComma = 'A class extends clause cannot have a trailing comma';
-const invalidModifier = 'Invalid class member modifier';
+const TRAILING_COMMA = 'A class extends clause cannot have a trailing comma';
+const INVALID_MODIFIER = 'Invalid class member modifier';
 
 errors(
   'class errors in TypeScript',
   [
-    ['class C extends A«,» {}', { message: trailingComma, help: null }],
-    ['class C extends A«,» implements I {}', trailingComma],
-    ['class C extends A«,» B {}', `${missingBody}, but found ','`],
+    ['class C extends A«,» {}', withoutHelp(TRAILING_COMMA)],
+    ['class C extends A«,» implements I {}', TRAILING_COMMA],
+    ['class C extends A«,» B {}', `${MISSING_BODY}, but found ','`],
     ['@d «declare»\nclass C {}', "Expected 'class' keyword, but found 'declare'"],
     ['a = @d «abstract» class {}', "Expected 'class' keyword, but found 'abstract'"],
     [
@@ -380,10 +381,10 @@ errors(
       'A parameter initializer is only allowed in a function or constructor implementation',
     ],
     ...[
-      ['public «private» a', conflict],
-      ['readonly «readonly» declare «declare» a', conflict, conflict],
-      ['abstract «abstract» override «override» a', conflict, conflict],
-      ['«const» a; «export» b() {}', invalidModifier, invalidModifier],
+      ['public «private» a', CONFLICT],
+      ['readonly «readonly» declare «declare» a', CONFLICT, CONFLICT],
+      ['abstract «abstract» override «override» a', CONFLICT, CONFLICT],
+      ['«const» a; «export» b() {}', INVALID_MODIFIER, INVALID_MODIFIER],
       ['«public »static {}', 'Static blocks cannot have modifiers'],
       [
         '«a»!() {}',
@@ -393,16 +394,13 @@ errors(
         },
       ],
       ['a\n«!»: T', "Unexpected token '!' as class element key"],
-      ['a() «b»', "Expected a semicolon or an implicit semicolon after a statement, but found 'b'"],
-      [
-        'constructor(«this»: T) {}',
-        { message: "A 'this' parameter is not allowed here", help: null },
-      ],
-      ['constructor(«publi\\u0063» a) {}', 'Keywords cannot contain escape characters'],
+      ['a() «b»', missingSemicolon('b')],
+      ['constructor(«this»: T) {}', withoutHelp("A 'this' parameter is not allowed here")],
+      ['constructor(«publi\\u0063» a) {}', ESCAPED_KEYWORD],
       ['constructor(public\n«a») {}', "Expected ')' to close parameter list, but found 'a'"],
       ['constructor(public «...»a) {}', "Unexpected token '...' in binding pattern"],
       ['a(public «b») {}', "Expected ')' to close parameter list, but found 'b'"],
     ].map(inClass),
   ],
-  ts,
+  TS,
 );

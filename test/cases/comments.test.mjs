@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
+import { withoutHelp } from '../support/messages.mjs';
 import { errors, parseClean, spans, table, trees } from '../support/tables.mjs';
 
 function comments(title, rows, options) {
@@ -61,7 +62,7 @@ comments(
 
 trees('in a module they are operators', [['a <!-- b', '(< a (! (-- prefix b)))']]);
 
-const LEGACY = { message: 'Legacy comments cannot be used in module code', help: null };
+const LEGACY = withoutHelp('Legacy comments cannot be used in module code');
 
 for (const mode of ['all', 'none']) {
   errors(

@@ -8,7 +8,7 @@ import { Worker, isMainThread, parentPort, workerData } from 'node:worker_thread
 
 import { SOURCE_TYPES, encodeOptions } from '../../examples/options.mjs';
 import { Tree } from '../../examples/reader.mjs';
-import { addon } from '../support/addon.mjs';
+import { addon, parse } from '../support/addon.mjs';
 import { CHAINS, ELSE_IF, NESTS, nest } from '../support/nests.mjs';
 import { checkEach, parseClean, table } from '../support/tables.mjs';
 
@@ -21,11 +21,18 @@ const BOTTOMLESS = 1_000_000;
 const LARGE_STACK = process.env.QEL_ADDON ? { stackSizeMb: 64 } : {};
 
 /** `call` gets a function that does nothing but call parseSync. */
-function messagesOf(text, options, call = (parse) => parse()) {
+function messagesOf(text, options, call = (run) => run()) {
   const source = Buffer.from(text, 'latin1');
   const word = encodeOptions({ semantic: true, ...options });
   const buffer = call(() => addon.parseSync(source, source.length, word));
   return new Tree(buffer, source).diagnostics.map(({ message }) => message);
+}
+
+/** Unlike `messagesOf`, this verifies the tree too. */
+function assertMessages(text, expected) {
+  const { diagnostics } = parse(text, { lang: 'tsx', semantic: true });
+  const messages = diagnostics.map(({ message }) => message);
+  assert.deepEqual(messages, expected);
 }
 
 function assertCleanOrTooDeep(messages) {
@@ -61,7 +68,7 @@ async function inWorker(job, resourceLimits) {
   await once(new Worker(new URL(import.meta.url), { workerData: job, resourceLimits }), 'message');
 }
 
-function defineTests() {
+function testNests() {
   test('2,000 levels of every nest give a sound tree', () => {
     checkRows(NESTS, (template, lang) =>
       parseClean(nest(template, DEEP), { lang, semantic: true }),
@@ -108,6 +115,66 @@ function defineTests() {
     check('await: _', 'unambiguous');
   });
 
+  test('the semantic pass says so once too, and concludes nothing from what it skipped', () => {
+    // The parser doesn't look inside a pattern, so it is not the one that runs out of stack.
+    const pattern = nest('/«(‹›)»/', BOTTOMLESS);
+    assertMessages(`export { a }; ${pattern}; ${pattern}; var a`, [TOO_DEEP]);
+  });
+}
+
+function testLongSources() {
+  // The fault at the far end of each chain shows that the walk got there.
+  table(
+    'the semantic pass follows a chain to its end',
+    [
+      ['+a', '/(/…'],
+      ['||a', '/(/…'],
+      ['.b()', '/(/…'],
+      ['?.[0]!', '/(/…'],
+      ['``', '/(/…'],
+      [' as T', '/(/…'],
+      ['[K][]', 'type T = { [/(/]: 1 }…'],
+      ['.B', 'namespace A… { export var a = /(/ } import b = A….a; A….c = <A… />'],
+      ['.C', 'interface I extends A… { [/(/]: typeof A… }'],
+    ],
+    (link, template) =>
+      assertMessages(template.replaceAll('…', link.repeat(LONG)), [
+        'Invalid regular expression literal',
+      ]),
+  );
+
+  table(
+    'aliases are followed to the end',
+    [
+      ['import aliases', (a, b) => `import ${a} = ${b};`, 'var a0; … enum a20000 {}'],
+      [
+        'export aliases',
+        (a, b) => `export { ${b} as ${a} };`,
+        'namespace N { … var a20000 } var a0; import a0 = N.a0',
+      ],
+      ['namespaces', (a, b) => `namespace ${a} { export { ${b} } }`, 'let [a0] = b; … var a20000'],
+    ],
+    (_, link, template) => {
+      const links = Array.from({ length: 20_000 }, (_, n) => link(`a${n}`, `a${n + 1}`));
+      assertMessages(template.replace('…', links.join('\n')), [
+        "Identifier 'a0' has already been declared",
+      ]);
+    },
+  );
+
+  test('a name is found through many namespaces, in the nearest that has it', () => {
+    const path = '.N'.repeat(500);
+    const source = `
+      var a; namespace M { var b }
+      namespace N${path} { export type a = 1 }
+      namespace N${path}${path} { export var x, y; export { a as x, b as y } }
+      namespace N${path}${path}.O { export interface z {} export { a as z } }`;
+    assertMessages(source, [
+      "Export 'b' is not defined",
+      "Export declaration conflicts with exported declaration of 'z'",
+    ]);
+  });
+
   // Each would take minutes if the same text were scanned for every level or element.
   table(
     'a look ahead does not go over the same text again and again',
@@ -121,7 +188,8 @@ function defineTests() {
 }
 
 if (isMainThread) {
-  defineTests();
+  testNests();
+  testLongSources();
 } else {
   WORKER_JOBS[workerData]();
   parentPort.postMessage('done');

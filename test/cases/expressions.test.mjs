@@ -1,12 +1,12 @@
 // Operands: names and literals, parentheses, member accesses, calls, `new` and the `import` forms.
 
+import { ESCAPED_KEYWORD, expected, withoutHelp } from '../support/messages.mjs';
 import { creationOrder, errors, recoveredTrees, spans, trees } from '../support/tables.mjs';
 
-const script = { sourceType: 'script' };
-const ts = { lang: 'ts' };
+const SCRIPT = { sourceType: 'script' };
+const TS = { lang: 'ts' };
 
-const escapedKeyword = 'Keywords cannot contain escape characters';
-const openedHere = ['Opened here'];
+const OPENED_HERE = ['Opened here'];
 
 trees('primary expressions', [
   ['this, null, true, false, 0x10, 1_0n, "a\\n"', '(Sequence this null true false 16 1_0n "a\\n")'],
@@ -22,34 +22,34 @@ trees('primary expressions', [
 
 spans('parenthesis spans', [['«( «a, (b)» )»;', 'ParenthesizedExpression', 'SequenceExpression']]);
 
-const strayPrivateName =
+const STRAY_PRIVATE_NAME =
   'Private names are only valid in property accesses (`obj.#field`) or `in` expressions (`#field in obj`)';
-const straySuper = "'super' must be followed by a call or property access";
+const STRAY_SUPER = "'super' must be followed by a call or property access";
 
 errors('primary expression errors', [
   ['a + «)»', { message: "Unexpected token ')'", help: 'Expected an expression' }],
   ['a = «»', "Unexpected token 'end of file'"],
   ['a = «<»b/>', "Unexpected token '<'"],
   ['a = «if»', "'if' is reserved and cannot be used as an identifier"],
-  ['a = «n\\u0075ll»', escapedKeyword],
-  ['«#a»', { message: strayPrivateName, help: null }],
-  ['a + «#b» in c', strayPrivateName],
-  ['a in «#b» in c', strayPrivateName],
-  ['for (var a = «#b» in c);', strayPrivateName],
-  ['super«;»', { message: straySuper, help: null }],
-  ['super«?.»a', straySuper],
-  ['«sup\\u0065r».a', escapedKeyword],
+  ['a = «n\\u0075ll»', ESCAPED_KEYWORD],
+  ['«#a»', withoutHelp(STRAY_PRIVATE_NAME)],
+  ['a + «#b» in c', STRAY_PRIVATE_NAME],
+  ['a in «#b» in c', STRAY_PRIVATE_NAME],
+  ['for (var a = «#b» in c);', STRAY_PRIVATE_NAME],
+  ['super«;»', withoutHelp(STRAY_SUPER)],
+  ['super«?.»a', STRAY_SUPER],
+  ['«sup\\u0065r».a', ESCAPED_KEYWORD],
 ]);
 
-const unterminated = {
+const UNTERMINATED = {
   message: 'Unterminated parenthesized expression',
   help: "Add a closing ')' to complete the expression.",
-  labels: openedHere,
+  labels: OPENED_HERE,
 };
 
 errors('parenthesis errors', [
-  ['«‹(›» ', unterminated],
-  ['«‹(›a, b», ', unterminated],
+  ['«‹(›» ', UNTERMINATED],
+  ['«‹(›a, b», ', UNTERMINATED],
   [
     '(a «b»)',
     {
@@ -58,15 +58,9 @@ errors('parenthesis errors', [
     },
   ],
   ['(a«»', "Expected ',' or ')' in parenthesized expression, but found 'end of file'"],
-  [
-    '«( )»',
-    { message: 'Empty parentheses are only valid as arrow function parameters', help: null },
-  ],
-  ['«(a,)»', { message: 'Trailing comma is not allowed in parenthesized expression', help: null }],
-  [
-    '(a, «...b»)',
-    { message: 'Rest element is not allowed in parenthesized expression', help: null },
-  ],
+  ['«( )»', withoutHelp('Empty parentheses are only valid as arrow function parameters')],
+  ['«(a,)»', withoutHelp('Trailing comma is not allowed in parenthesized expression')],
+  ['(a, «...b»)', withoutHelp('Rest element is not allowed in parenthesized expression')],
 ]);
 
 trees('member accesses and calls', [
@@ -99,11 +93,11 @@ spans('chain spans', [
   ['«import . meta», «import.defer(a,)»', 'MetaProperty', 'ImportExpression'],
 ]);
 
-const unclosedCall = {
+const UNCLOSED_CALL = {
   help: "Function calls must end with ')'. Check for missing commas or unclosed parentheses.",
-  labels: openedHere,
+  labels: OPENED_HERE,
 };
-const templateInChain = 'Tagged template expressions are not permitted in an optional chain';
+const TEMPLATE_IN_CHAIN = 'Tagged template expressions are not permitted in an optional chain';
 
 errors('chain errors', [
   [
@@ -115,11 +109,11 @@ errors('chain errors', [
   ],
   [
     'f‹(›a «b»)',
-    { message: "Expected ')' after function arguments, but found 'b'", ...unclosedCall },
+    { message: "Expected ')' after function arguments, but found 'b'", ...UNCLOSED_CALL },
   ],
   [
     'f?.‹(›a,«»',
-    { message: "Expected ')' after function arguments, but found 'end of file'", ...unclosedCall },
+    { message: "Expected ')' after function arguments, but found 'end of file'", ...UNCLOSED_CALL },
   ],
   ['f(«,»)', "Unexpected token ','"],
   [
@@ -127,7 +121,7 @@ errors('chain errors', [
     {
       message: "Expected ']' after computed property, but found ')'",
       help: "Computed member access must end with ']'.",
-      labels: openedHere,
+      labels: OPENED_HERE,
     },
   ],
   [
@@ -140,11 +134,11 @@ errors('chain errors', [
   [
     'a?.«`b`»',
     {
-      message: templateInChain,
+      message: TEMPLATE_IN_CHAIN,
       help: 'Parenthesize the optional chain before the template literal.',
     },
   ],
-  ['a?.b.c«`d${»e}`', templateInChain],
+  ['a?.b.c«`d${»e}`', TEMPLATE_IN_CHAIN],
 ]);
 
 trees('`new`', [
@@ -161,14 +155,14 @@ trees('`new`', [
   ['function f() { new.target }', '(Function %f (Params) (Body (MetaProperty .new .target)))'],
 ]);
 
-const badNewProperty = "The only valid meta property for 'new' is 'new.target'";
-const newImport = "Dynamic import cannot be used as the target of 'new'";
+const BAD_NEW_PROPERTY = "The only valid meta property for 'new' is 'new.target'";
+const NEW_IMPORT = "Dynamic import cannot be used as the target of 'new'";
 
 errors('`new` errors', [
-  ['new a«?.»b()', { message: 'Optional chaining is not allowed in new expression', help: null }],
-  ['new.«a»', { message: badNewProperty, help: null }],
-  ['new.«t\\u0061rget»', badNewProperty],
-  ['new.««;»»', badNewProperty, "Expected an identifier name after '.', but found ';'"],
+  ['new a«?.»b()', withoutHelp('Optional chaining is not allowed in new expression')],
+  ['new.«a»', withoutHelp(BAD_NEW_PROPERTY)],
+  ['new.«t\\u0061rget»', BAD_NEW_PROPERTY],
+  ['new.««;»»', BAD_NEW_PROPERTY, "Expected an identifier name after '.', but found ';'"],
   [
     'new «super»()',
     {
@@ -179,21 +173,21 @@ errors('`new` errors', [
   [
     'new «import(a)»',
     {
-      message: newImport,
+      message: NEW_IMPORT,
       help: 'Parenthesize the import call if its result should be constructed',
     },
   ],
-  ['new «import.source(a).b`c`»()', newImport],
+  ['new «import.source(a).b`c`»()', NEW_IMPORT],
   [
     'new A‹(›a«;»',
     {
       message: "Expected ')' after constructor arguments, but found ';'",
       help: "Constructor calls must end with ')'.",
-      labels: openedHere,
+      labels: OPENED_HERE,
     },
   ],
   ['new «-»a', "Unexpected token '-'"],
-  ['«n\\u0065w» A', escapedKeyword],
+  ['«n\\u0065w» A', ESCAPED_KEYWORD],
 ]);
 
 trees('import calls', [
@@ -204,16 +198,16 @@ trees('import calls', [
   ['import.sync(a)', '(ImportCall sync a)'],
 ]);
 
-const badImportProperty =
+const BAD_IMPORT_PROPERTY =
   "Expected 'import.meta', 'import.source()', 'import.defer()', or 'import.sync()'";
 
 errors('import call errors', [
-  ['a = import«;»', { message: "'import' keyword is not allowed here", help: null }],
-  ['import.source«;»', { message: "Expected '(' after import, but found ';'", help: null }],
-  ['import.«a»', { message: badImportProperty, help: null }],
-  ['import.«m\\u0065ta»', badImportProperty],
-  ['import.««(»»a)', badImportProperty, "Expected an identifier name after '.', but found '('"],
-  ['import.«d\\u0065fer»(a)', escapedKeyword],
+  ['a = import«;»', withoutHelp("'import' keyword is not allowed here")],
+  ['import.source«;»', expected("'(' after import", ';')],
+  ['import.«a»', withoutHelp(BAD_IMPORT_PROPERTY)],
+  ['import.«m\\u0065ta»', BAD_IMPORT_PROPERTY],
+  ['import.««(»»a)', BAD_IMPORT_PROPERTY, "Expected an identifier name after '.', but found '('"],
+  ['import.«d\\u0065fer»(a)', ESCAPED_KEYWORD],
   ['import(«)»', "Unexpected token ')'"],
   ['import(«...»a)', "Unexpected token '...'"],
   [
@@ -227,8 +221,8 @@ errors('import call errors', [
 
 errors(
   '`import.meta` needs a module',
-  [['«import.meta».a', { message: "'import.meta' is only valid in module code", help: null }]],
-  script,
+  [['«import.meta».a', withoutHelp("'import.meta' is only valid in module code")]],
+  SCRIPT,
 );
 
 recoveredTrees('operands that are reported and kept', [
@@ -251,5 +245,5 @@ trees(
     ['a?.b!.c', '(Chain (Member (TsNonNull (Member optional a .b)) .c))'],
     ['new a!.B!()', '(New (TsNonNull (Member (TsNonNull a) .B)))'],
   ],
-  ts,
+  TS,
 );

@@ -1,9 +1,10 @@
 // Functions that are written with `function`, and their parameter lists.
 
+import { ESCAPED_KEYWORD, expected, withoutHelp } from '../support/messages.mjs';
 import { creationOrder, errors, recoveredTrees, spans, trees, valid } from '../support/tables.mjs';
 
-const script = { sourceType: 'script' };
-const ts = { lang: 'ts' };
+const SCRIPT = { sourceType: 'script' };
+const TS = { lang: 'ts' };
 
 trees('declarations and expressions', [
   ['function f() {}', '(Function %f (Params) (Body))'],
@@ -57,7 +58,7 @@ creationOrder('the parts of a function', [
   ],
 ]);
 
-const unclosedList = "Expected ')' to close parameter list";
+const UNCLOSED_LIST = "Expected ')' to close parameter list";
 
 errors('function errors', [
   [
@@ -69,8 +70,8 @@ errors('function errors', [
   ],
   ['function «if»() {}', "'if' is reserved and cannot be used as a binding identifier"],
   ['export async «a»', "Expected 'function' keyword, but found 'a'"],
-  ['«\\u0061sync» function f() {}', 'Keywords cannot contain escape characters'],
-  ['(«\\u0061sync» function () {})', 'Keywords cannot contain escape characters'],
+  ['«\\u0061sync» function f() {}', ESCAPED_KEYWORD],
+  ['(«\\u0061sync» function () {})', ESCAPED_KEYWORD],
   [
     'function f()«;»',
     {
@@ -88,21 +89,12 @@ errors('function errors', [
 ]);
 
 errors('parameter errors', [
-  [
-    'function f«<»T>() {}',
-    { message: "Expected '(' to start parameter list, but found '<'", help: null },
-  ],
-  ['function f(a«:» T) {}', { message: `${unclosedList}, but found ':'`, help: null }],
-  ['function f(a,«»', `${unclosedList}, but found 'end of file'`],
-  ['function f(...a «=» 1) {}', `${unclosedList}, but found '='`],
-  [
-    'function f(«...a,») {}',
-    { message: 'A rest parameter cannot have a trailing comma', help: null },
-  ],
-  [
-    'function f(«...a,» b) {}',
-    { message: 'Rest parameter must be the last parameter', help: null },
-  ],
+  ['function f«<»T>() {}', expected("'(' to start parameter list", '<')],
+  ['function f(a«:» T) {}', { message: `${UNCLOSED_LIST}, but found ':'`, help: null }],
+  ['function f(a,«»', `${UNCLOSED_LIST}, but found 'end of file'`],
+  ['function f(...a «=» 1) {}', `${UNCLOSED_LIST}, but found '='`],
+  ['function f(«...a,») {}', withoutHelp('A rest parameter cannot have a trailing comma')],
+  ['function f(«...a,» b) {}', withoutHelp('Rest parameter must be the last parameter')],
   ['function f(«this») {}', "'this' is reserved and cannot be used as a binding identifier"],
   ['function f(«@»d a) {}', "Unexpected token '@' in binding pattern"],
   ['function f((«a»)) {}', 'Parentheses are not allowed in this binding pattern'],
@@ -113,17 +105,17 @@ recoveredTrees('faulty functions that are kept', [
   withParameters(['(a = 1), ...b,', '(Params (Param %a 1) (RestParam %b))']),
 ]);
 
-const misplacedAsync = 'Async functions can only be declared at the top level or inside a block';
-const misplacedGenerator = 'Generators can only be declared at the top level or inside a block';
+const MISPLACED_ASYNC = 'Async functions can only be declared at the top level or inside a block';
+const MISPLACED_GENERATOR = 'Generators can only be declared at the top level or inside a block';
 
 errors(
   'only a plain function may be the body of another statement',
   [
-    ['if (a) «async function f() {}»', { message: misplacedAsync, help: null }],
-    ['a: «function* f()» {}', { message: misplacedGenerator, help: null }],
-    ['while (a) ««async function* f()» {}»', misplacedAsync, misplacedGenerator],
+    ['if (a) «async function f() {}»', withoutHelp(MISPLACED_ASYNC)],
+    ['a: «function* f()» {}', withoutHelp(MISPLACED_GENERATOR)],
+    ['while (a) ««async function* f()» {}»', MISPLACED_ASYNC, MISPLACED_GENERATOR],
   ],
-  script,
+  SCRIPT,
 );
 
 valid(
@@ -137,22 +129,22 @@ valid(
     'function f(a = new.target) { return }',
     'async function* f() {} await; yield',
   ],
-  script,
+  SCRIPT,
 );
 
-const yieldAsBinding =
+const YIELD_AS_BINDING =
   "'yield' is reserved in a generator context and cannot be used as a binding identifier";
-const awaitAsBinding = "'await' cannot be used as a binding identifier in this context";
+const AWAIT_AS_BINDING = "'await' cannot be used as a binding identifier in this context";
 
 errors(
   "an expression's name is ruled by the function itself, a declaration's by the enclosing one",
   [
-    ['(function* «yield»() {})', yieldAsBinding],
-    ['(async function «await»() {})', awaitAsBinding],
-    ['function* g(«yield») { function «yield»() {} }', yieldAsBinding, yieldAsBinding],
-    ['async function f(...«await») { function «await»() {} }', awaitAsBinding, awaitAsBinding],
+    ['(function* «yield»() {})', YIELD_AS_BINDING],
+    ['(async function «await»() {})', AWAIT_AS_BINDING],
+    ['function* g(«yield») { function «yield»() {} }', YIELD_AS_BINDING, YIELD_AS_BINDING],
+    ['async function f(...«await») { function «await»() {} }', AWAIT_AS_BINDING, AWAIT_AS_BINDING],
   ],
-  script,
+  SCRIPT,
 );
 
 trees(
@@ -174,7 +166,7 @@ trees(
     ['export default function ();', '(ExportDefault (TsFunction (Params)))'],
     ['declare function f(...a,)', '(TsFunction declare %f (Params (RestParam %a)))'],
   ],
-  ts,
+  TS,
 );
 
 spans(
@@ -194,16 +186,16 @@ spans(
       'FormalParameterRest',
     ],
   ],
-  ts,
+  TS,
 );
 
-const ambientBody = 'An implementation cannot be declared in ambient contexts';
+const AMBIENT_BODY = 'An implementation cannot be declared in ambient contexts';
 
 errors(
   'signature errors',
   [
-    ['declare function f() «{»}', { message: ambientBody, help: null }],
-    ['declare namespace N { function f() «{»} }', ambientBody],
+    ['declare function f() «{»}', withoutHelp(AMBIENT_BODY)],
+    ['declare namespace N { function f() «{»} }', AMBIENT_BODY],
     [
       'declare function f(a = «1 + 2»)',
       'A parameter initializer is only allowed in a function or constructor implementation',
@@ -218,14 +210,14 @@ errors(
     ['(function ()«)»', "Expected '{' to start function body, but found ')'"],
     ['function f(this «=» a) {}', "Expected ',' after this parameter, but found '='"],
     ['function f(a, «this») {}', "'this' is reserved and cannot be used as a binding identifier"],
-    ['function f(...a«?») {}', `${unclosedList}, but found '?'`],
-    ['function f(public «a») {}', `${unclosedList}, but found 'a'`],
+    ['function f(...a«?») {}', `${UNCLOSED_LIST}, but found '?'`],
+    ['function f(public «a») {}', `${UNCLOSED_LIST}, but found 'a'`],
   ],
-  ts,
+  TS,
 );
 
 valid(
   'the parameters of a signature type belong to no function',
   ['async function* f() { let a: (await, [yield], { await: b }, ...yield) => T }'],
-  { ...ts, ...script },
+  { ...TS, ...SCRIPT },
 );

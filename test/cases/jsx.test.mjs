@@ -1,9 +1,10 @@
 // JSX elements and fragments.
 
+import { expected, markedToken, withoutHelp } from '../support/messages.mjs';
 import { creationOrder, errors, recoveredTrees, spans, trees, valid } from '../support/tables.mjs';
 
-const jsx = { lang: 'jsx' };
-const tsx = { lang: 'tsx' };
+const JSX = { lang: 'jsx' };
+const TSX = { lang: 'tsx' };
 
 const selfClosing = (tag) => `(JsxElement (JsxOpeningElement selfClosing ${tag}))`;
 const asTag = ([tag, tree]) => [`<${tag}/>`, selfClosing(tree)];
@@ -24,7 +25,7 @@ trees(
     ['a b=<></>', 'a (JsxAttribute b (JsxFragment JsxOpeningFragment JsxClosingFragment))'],
     ['/* c */ a // c\r\n b =\r\n/* c */ "\\"', 'a (JsxAttribute b "\\\\")'],
   ].map(asTag),
-  jsx,
+  JSX,
 );
 
 trees(
@@ -42,7 +43,7 @@ trees(
        (JsxElement (JsxOpeningElement b) (JsxText "c") (JsxClosingElement b)) (JsxText "\`")`,
     ],
   ].map(asChildren),
-  jsx,
+  JSX,
 );
 
 trees(
@@ -52,13 +53,13 @@ trees(
     ['<a/>>b-c', `(> ${selfClosing('a')} (- b c))`],
     ['a < <b/>', `(< a ${selfClosing('b')})`],
   ],
-  jsx,
+  JSX,
 );
 
 valid(
   'elements in any layout',
   ['<a . b></ a./* c */b >', '<a : b>< /a:b>', 'for (<a b={c in d}>{e in f}</a>;;);'],
-  jsx,
+  JSX,
 );
 
 spans(
@@ -94,7 +95,7 @@ spans(
       'JsxSpreadChild',
     ],
   ],
-  jsx,
+  JSX,
 );
 
 creationOrder(
@@ -107,50 +108,47 @@ creationOrder(
        JsxIdentifier JsxClosingElement JsxElement ExpressionStatement Program`,
     ],
   ],
-  jsx,
+  JSX,
 );
 
-// A row for an error that names the token it found.
-const expected = (source, what, help) => {
-  const found = source.match(/«(.*)»/)[1] || 'end of file';
-  return [source, { message: `Expected ${what}, but found '${found}'`, help }];
-};
+/** The row of a source that has the marked token where `what` should stand. */
+const lacking = (source, what, help) => [source, { ...expected(what, markedToken(source)), help }];
 
 errors(
   'errors in a tag',
   [
-    expected('<«1»/>', 'JSX element name', 'JSX element names must start with a valid identifier'),
-    expected('<a></«>»', 'JSX element name'),
-    expected(
+    lacking('<«1»/>', 'JSX element name', 'JSX element names must start with a valid identifier'),
+    lacking('<a></«>»', 'JSX element name'),
+    lacking(
       '<a:«/»>',
       "identifier after ':' in namespaced element name",
       "Namespaced element names must have the form 'namespace:name'",
     ),
-    expected(
+    lacking(
       '<a.«>»',
       "identifier after '.' in JSX member expression",
       "Member expressions in JSX must have the form 'object.property'",
     ),
-    expected(
+    lacking(
       '<a b:«=»"c"/>',
       "identifier after ':' in namespaced attribute",
       "Namespaced attributes must have the form 'namespace:name'",
     ),
-    expected('<a {«b»}/>', "'...' after '{' in JSX spread", "Add '...' to spread the expression"),
-    expected(
+    lacking('<a {«b»}/>', "'...' after '{' in JSX spread", "Add '...' to spread the expression"),
+    lacking(
       '<a {...b«,» c}/>',
       "'}' to close JSX spread",
       "Add '}' to close the spread expression",
     ),
-    expected('<a b={c«;»}/>', "'}' to close JSX expression", "Add '}' to close the expression"),
-    expected(
+    lacking('<a b={c«;»}/>', "'}' to close JSX expression", "Add '}' to close the expression"),
+    lacking(
       '<a b=«c»/>',
       'string literal or JSX expression for attribute value',
       'JSX attribute values must be either a string literal (e.g. "value") or an expression in braces (e.g. {expression})',
     ),
-    expected('<a:b«.»c/>', "'>' to close JSX opening element", "Add '>' to close the JSX tag"),
-    expected('<a/«b»>', "'>' to close JSX opening element"),
-    expected('<a«<»T>/>', "'>' to close JSX opening element"),
+    lacking('<a:b«.»c/>', "'>' to close JSX opening element", "Add '>' to close the JSX tag"),
+    lacking('<a/«b»>', "'>' to close JSX opening element"),
+    lacking('<a«<»T>/>', "'>' to close JSX opening element"),
     [
       '<a b=«{ }»/>',
       {
@@ -159,32 +157,32 @@ errors(
       },
     ],
   ],
-  jsx,
+  JSX,
 );
 
 errors(
   'errors among the children and after them',
   [
-    expected('<a>{b«,» c}</a>', "'}' to close JSX expression", "Add '}' to close the expression"),
-    expected('<a>{...b«»', "'}' to close JSX spread", "Add '}' to close the expression"),
-    expected(
+    lacking('<a>{b«,» c}</a>', "'}' to close JSX expression", "Add '}' to close the expression"),
+    lacking('<a>{...b«»', "'}' to close JSX spread", "Add '}' to close the expression"),
+    lacking(
       '<a>b«»',
       "'</' to close the JSX element",
       'Add a closing tag to match the opening element',
     ),
-    expected(
+    lacking(
       '<a></a «b»>',
       "'>' to close JSX closing element",
       "Add '>' to complete the closing tag",
     ),
-    expected('<>«»', "'/' in JSX closing fragment", "Add '/' to close the fragment"),
-    expected(
+    lacking('<>«»', "'/' in JSX closing fragment", "Add '/' to close the fragment"),
+    lacking(
       '<></«a»>',
       "'>' to close JSX closing element",
       "Add '>' to complete the fragment closing tag",
     ),
   ],
-  jsx,
+  JSX,
 );
 
 const mismatch = (opening, closing) => [
@@ -206,7 +204,7 @@ errors(
     mismatch('a:b', 'c:b'),
     mismatch('a:b', 'a:c'),
   ],
-  jsx,
+  JSX,
 );
 
 recoveredTrees(
@@ -215,7 +213,7 @@ recoveredTrees(
     ['<a></b>', '(JsxElement (JsxOpeningElement a) (JsxClosingElement b))'],
     asTag(['a b={}', 'a (JsxAttribute b (JsxExpressionContainer JsxEmpty))']),
   ],
-  jsx,
+  JSX,
 );
 
 trees(
@@ -224,7 +222,7 @@ trees(
     asTag(['a<T> b-c="\\"', 'a <T> (JsxAttribute b-c "\\\\")']),
     ['<a<T>>=</a>', '(JsxElement (JsxOpeningElement a <T>) (JsxText "=") (JsxClosingElement a))'],
   ],
-  tsx,
+  TSX,
 );
 
 errors(
@@ -232,11 +230,8 @@ errors(
   [
     [
       'new «<a/>»',
-      {
-        message: 'JSX expressions must be parenthesized in this position in TypeScript',
-        help: null,
-      },
+      withoutHelp('JSX expressions must be parenthesized in this position in TypeScript'),
     ],
   ],
-  tsx,
+  TSX,
 );

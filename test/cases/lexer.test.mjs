@@ -4,10 +4,11 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { parse } from '../support/addon.mjs';
+import { ESCAPED_KEYWORD, withoutHelp } from '../support/messages.mjs';
 import { errors, parseClean, recoveredTrees, table, trees } from '../support/tables.mjs';
 
 const { raw } = String;
-const script = { sourceType: 'script' };
+const SCRIPT = { sourceType: 'script' };
 
 const UNTERMINATED_STRING = {
   message: 'Unterminated string literal',
@@ -40,10 +41,6 @@ const BAD_UNICODE_ESCAPE = {
 const BAD_HEX_ESCAPE = {
   message: 'Invalid hexadecimal escape sequence',
   help: "Try adding two hexadecimal digits here (e.g., \\x41 for 'A')",
-};
-const ESCAPED_KEYWORD = {
-  message: 'Keywords cannot contain escape characters',
-  help: 'Remove the escape characters',
 };
 
 trees('white space does not end a line', [
@@ -192,9 +189,9 @@ errors(
   'a lexer error that only a lookahead meets has no message of its own',
   ['let', 'using', 'await', 'import', 'const', 'type', 'declare'].map((word) => [
     `«${word}» "`,
-    { message: 'Invalid statement', help: null },
+    withoutHelp('Invalid statement'),
   ]),
-  { ...script, lang: 'ts' },
+  { ...SCRIPT, lang: 'ts' },
 );
 
 const bytesOf = (text) => Buffer.from(text, 'latin1');

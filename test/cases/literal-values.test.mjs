@@ -5,7 +5,8 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { runInThisContext } from 'node:vm';
 
-import { Random } from '../conformance/generators/random.mjs';
+import { missingSemicolon } from '../support/messages.mjs';
+import { Random } from '../support/random.mjs';
 import { errors, parseClean, table, trees } from '../support/tables.mjs';
 
 const ROUNDS = 3000;
@@ -115,8 +116,8 @@ errors('malformed numbers', [
     'Try adding whitespace here between the number and identifier',
     ['3«i»n a', '0«_»1', '08«n»', '08.5«n»', '07«e»1', '1n«$»', '1«\\»u0061'],
   ),
-  ['0b1«2»', "Expected a semicolon or an implicit semicolon after a statement, but found '2'"],
-  ['017«.5»', "Expected a semicolon or an implicit semicolon after a statement, but found '.5'"],
+  ['0b1«2»', missingSemicolon('2')],
+  ['017«.5»', missingSemicolon('.5')],
 ]);
 
 const escaped = (texts) => texts.map((text) => `\\${text}`);

@@ -2,6 +2,7 @@
 
 import assert from 'node:assert/strict';
 
+import { ESCAPED_KEYWORD, expected, withoutHelp } from '../support/messages.mjs';
 import {
   creationOrder,
   errors,
@@ -78,8 +79,8 @@ spans('object and array spans', [
   ['«[ «...a» , ]» ;', 'ArrayExpression', 'SpreadElement'],
 ]);
 
-const missingParameters = "Expected '(' for method definition";
-const badShorthand = 'Shorthand property must be an identifier';
+const MISSING_PARAMETERS = "Expected '(' for method definition";
+const BAD_SHORTHAND = 'Shorthand property must be an identifier';
 
 errors('object literal errors', [
   [
@@ -106,32 +107,29 @@ errors('object literal errors', [
     },
   ],
   ['o = { get «*»a() {} }', "Unexpected token '*' as property key"],
-  [
-    'o = { [a«}» }',
-    { message: "Expected ']' after computed property key, but found '}'", help: null },
-  ],
+  ['o = { [a«}» }', expected("']' after computed property key", '}')],
   ['o = { [a«,» b]: c }', 'A comma expression in a computed property key must be parenthesized'],
   ['o = { «#a»: b }', 'Private property names are only allowed in class members'],
   [
     'o = { get a«:» b }',
     {
-      message: `${missingParameters}, but found ':'`,
+      message: `${MISSING_PARAMETERS}, but found ':'`,
       help: "Method definitions require a parameter list. Use 'method() {}' syntax.",
     },
   ],
-  ['o = { *a «}»', `${missingParameters}, but found '}'`],
-  ['o = { async a«,» }', `${missingParameters}, but found ','`],
+  ['o = { *a «}»', `${MISSING_PARAMETERS}, but found '}'`],
+  ['o = { async a«,» }', `${MISSING_PARAMETERS}, but found ','`],
   [
     'o = { «"a"» }',
     {
-      message: badShorthand,
+      message: BAD_SHORTHAND,
       help: "Property keys other than identifiers require an explicit ':' value.",
     },
   ],
-  ['o = { [«a»] }', badShorthand],
+  ['o = { [«a»] }', BAD_SHORTHAND],
   ['o = { «if» }', "'if' is reserved and cannot be used as an identifier"],
   ['o = { «await» }', "'await' cannot be used as an identifier in this context"],
-  ['o = { «g\\u0065t» a() {} }', 'Keywords cannot contain escape characters'],
+  ['o = { «g\\u0065t» a() {} }', ESCAPED_KEYWORD],
   ['o = { get a«(b)» {} }', 'Getter must have no parameters'],
   ['o = { set a«()» {} }', 'Setter must have exactly one parameter'],
 ]);
@@ -222,10 +220,10 @@ creationOrder('chunks and substitutions are built in the order of the source', [
   ],
 ]);
 
-const badEscape = { message: 'Bad escape sequence in untagged template literal', help: null };
+const BAD_ESCAPE = withoutHelp('Bad escape sequence in untagged template literal');
 
 errors('template errors', [
-  ['`«a\\u»${b}«\\1»`', badEscape, badEscape],
+  ['`«a\\u»${b}«\\1»`', BAD_ESCAPE, BAD_ESCAPE],
   [
     '`${a «b»}`',
     {

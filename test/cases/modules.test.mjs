@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { parse } from '../support/addon.mjs';
-import { expected, missingSemicolon, withoutHelp } from '../support/messages.mjs';
+import { ESCAPED_KEYWORD, expected, missingSemicolon, withoutHelp } from '../support/messages.mjs';
 import {
   creationOrder,
   errors,
@@ -15,7 +15,7 @@ import {
   trees,
 } from '../support/tables.mjs';
 
-const ts = { lang: 'ts' };
+const TS = { lang: 'ts' };
 
 const NO_MODULE_STRING = expected(
   'module specifier',
@@ -147,7 +147,7 @@ trees(
       `(Import (ImportSpecifier ${tree}) "m")`,
     ]),
   ],
-  ts,
+  TS,
 );
 
 trees(
@@ -160,7 +160,7 @@ trees(
     ['export import a = b', '(ExportNamed (TsImportEquals %a b))'],
     ['export public import a = b', '(ExportNamed (TsImportEquals %a b))'],
   ],
-  ts,
+  TS,
 );
 
 trees('exports', [
@@ -177,6 +177,7 @@ trees('exports', [
     'export { if, "a" } from "m"',
     '(ExportNamed (ExportSpecifier .if .if) (ExportSpecifier "a" "a") "m")',
   ],
+  ['export {}\nfr\\u006fm', '(ExportNamed) from'],
   ['export * as if from "m"', '(ExportAll .if "m")'],
   ['export * as "a" from "m"', '(ExportAll "a" "m")'],
 ]);
@@ -210,6 +211,7 @@ errors('malformed exports', [
   ],
   ['export * from «m»', NO_MODULE_STRING],
   ['export {} from «m»', NO_MODULE_STRING],
+  ['export {} «fr\\u006fm» "m"', ESCAPED_KEYWORD],
   ['export { a «b» }', expected("'}' to close export specifiers", 'b')],
   ['export { «if», «static» as a, b as if }', RESERVED_LOCAL, RESERVED_LOCAL],
   [
@@ -253,7 +255,7 @@ trees(
     ['export default abstract class {}', '(ExportDefault (Class abstract (ClassBody)))'],
     ['export default abstract', '(ExportDefault abstract)'],
   ],
-  ts,
+  TS,
 );
 
 table(
@@ -272,7 +274,7 @@ table(
     ['declare import a = b', false],
   ],
   (declaration, isTypeOnly) => {
-    const tree = parseClean(`export ${declaration}`, ts);
+    const tree = parseClean(`export ${declaration}`, TS);
     assert.equal(tree.get(tree.get(tree.root, 'body')[0], 'isTypeOnly'), isTypeOnly);
   },
 );
@@ -286,13 +288,13 @@ errors(
     ['import a = «1»', noIdentifier('1')],
     ['export as «A»', expected("'namespace' after 'export as'", 'A')],
     ['export { type «if» }', RESERVED_LOCAL],
-    ['export { «\\u0074ype» A }', 'Keywords cannot contain escape characters'],
+    ['export { «\\u0074ype» A }', ESCAPED_KEYWORD],
     [
       'export «import a from "m";»',
       withoutHelp("expected an import-equals declaration after 'export'"),
     ],
   ],
-  ts,
+  TS,
 );
 
 spans(
@@ -314,7 +316,7 @@ spans(
     ['export «@a class B {}»', 'Class'],
     ['export default «abstract class {}»', 'Class'],
   ],
-  ts,
+  TS,
 );
 
 table(
@@ -326,7 +328,7 @@ table(
     ['export import "m"', 'ImportDeclaration', 'export import "m"'],
   ],
   (source, kind, text) => {
-    const tree = parse(source, ts);
+    const tree = parse(source, TS);
     const { id } = [...tree.walk()].find((visit) => tree.kind(visit.id) === kind);
     assert.equal(source.slice(tree.start(id), tree.end(id)), text);
   },
@@ -342,7 +344,7 @@ creationOrder(
     ],
     ['export { a }', 'IdentifierName ExportSpecifier ExportNamedDeclaration Program'],
   ],
-  ts,
+  TS,
 );
 
 test('a list that is not written is (0, 0), and one that is empty is where it would be', () => {

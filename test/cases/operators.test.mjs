@@ -1,9 +1,10 @@
 // Binary, logical, conditional, assignment and unary operators, and `await` and `yield`.
 
+import { ESCAPED_KEYWORD, expected, missingSemicolon, withoutHelp } from '../support/messages.mjs';
 import { creationOrder, errors, recoveredTrees, spans, trees, valid } from '../support/tables.mjs';
 
-const script = { sourceType: 'script' };
-const ts = { lang: 'ts' };
+const SCRIPT = { sourceType: 'script' };
+const TS = { lang: 'ts' };
 
 const BINARY = '== != === !== < <= > >= + - * / % ** | ^ & << >> >>> in instanceof && || ??';
 const ASSIGNMENT = '= += -= *= /= %= **= <<= >>= >>>= |= ^= &= ||= &&= ??=';
@@ -71,20 +72,20 @@ creationOrder('parentheses around a target stay in the store', [
   ],
 ]);
 
-const unaryBase = "The left-hand side of '**' cannot be an unparenthesized unary expression";
-const mixed = 'Logical expressions and nullish coalescing cannot be mixed';
-const invalidTarget = 'Invalid assignment target';
-const invalidUpdate = 'Invalid operand for increment/decrement operator';
+const UNARY_BASE = "The left-hand side of '**' cannot be an unparenthesized unary expression";
+const MIXED = 'Logical expressions and nullish coalescing cannot be mixed';
+const INVALID_TARGET = 'Invalid assignment target';
+const INVALID_UPDATE = 'Invalid operand for increment/decrement operator';
 
 errors('operator errors', [
   [
     '«-a» ** b',
     {
-      message: unaryBase,
+      message: UNARY_BASE,
       help: 'Add parentheses to make precedence explicit, for example `(-x) ** y` or `-(x ** y)`.',
     },
   ],
-  ['a ** «typeof b» ** c', unaryBase],
+  ['a ** «typeof b» ** c', UNARY_BASE],
   [
     '«await a» ** b',
     {
@@ -92,10 +93,10 @@ errors('operator errors', [
       help: 'Add parentheses to make precedence explicit, for example `(await x) ** y`.',
     },
   ],
-  ['«a ?? b || c»', { message: mixed, help: null }],
-  ['«a || b ?? c»', mixed],
-  ['«a ?? b && c»', mixed],
-  ['«a && b ?? c && d»', mixed],
+  ['«a ?? b || c»', withoutHelp(MIXED)],
+  ['«a || b ?? c»', MIXED],
+  ['«a ?? b && c»', MIXED],
+  ['«a && b ?? c && d»', MIXED],
   [
     'a ? b«;»',
     {
@@ -110,34 +111,34 @@ errors('operator errors', [
       help: 'This token cannot be used here. Expected an operator, semicolon, or end of expression.',
     },
   ],
-  ['a «\\u0069n» b', 'Keywords cannot contain escape characters'],
-  ['«typ\\u0065of» a', 'Keywords cannot contain escape characters'],
+  ['a «\\u0069n» b', ESCAPED_KEYWORD],
+  ['«typ\\u0065of» a', ESCAPED_KEYWORD],
 ]);
 
 errors('only a name or a member can be assigned to or updated', [
   [
     '«a?.b» += 1',
     {
-      message: invalidTarget,
+      message: INVALID_TARGET,
       help: 'The left-hand side of a compound assignment must be a variable or property access',
     },
   ],
-  ['«a?.b.c» = 1', invalidTarget],
-  ['«f()» = 1', invalidTarget],
-  ['«a + b» = 1', invalidTarget],
-  ['«[a]» += 1', invalidTarget],
-  ['«(1)» += 1', invalidTarget],
-  ['(«1») = 1', invalidTarget],
-  ['«import.meta» = 1', invalidTarget],
+  ['«a?.b.c» = 1', INVALID_TARGET],
+  ['«f()» = 1', INVALID_TARGET],
+  ['«a + b» = 1', INVALID_TARGET],
+  ['«[a]» += 1', INVALID_TARGET],
+  ['«(1)» += 1', INVALID_TARGET],
+  ['(«1») = 1', INVALID_TARGET],
+  ['«import.meta» = 1', INVALID_TARGET],
   [
     '«f()»++',
     {
-      message: invalidUpdate,
+      message: INVALID_UPDATE,
       help: "The '++' and '--' operators require a variable or property reference, not a literal or complex expression.",
     },
   ],
-  ['--«(a?.b)»', invalidUpdate],
-  ['++«a++»', invalidUpdate],
+  ['--«(a?.b)»', INVALID_UPDATE],
+  ['++«a++»', INVALID_UPDATE],
 ]);
 
 recoveredTrees('an operator that needs parentheses still builds its node', [
@@ -159,19 +160,19 @@ trees(
     ['a!++', '(++ (TsNonNull a))'],
     ['((a) satisfies T)!--', '(-- (TsNonNull (Paren (TsSatisfies (Paren a) T))))'],
   ],
-  ts,
+  TS,
 );
 
-const erasure =
+const ERASURE =
   'An unparenthesized `as` or `satisfies` expression cannot be followed by an operator that would bind differently after type erasure';
 
 errors(
   'assertions that need parentheses',
   [
-    ['a + b as T «*» c', { message: erasure, help: 'Wrap the expression in parentheses.' }],
-    ['a < b as T satisfies U «+» c', erasure],
-    ['a ** b as T «**» c', erasure],
-    ['«-a» as T ** b', unaryBase],
+    ['a + b as T «*» c', { message: ERASURE, help: 'Wrap the expression in parentheses.' }],
+    ['a < b as T satisfies U «+» c', ERASURE],
+    ['a ** b as T «**» c', ERASURE],
+    ['«-a» as T ** b', UNARY_BASE],
     [
       '«<T>a» ** b',
       {
@@ -186,11 +187,11 @@ errors(
         help: 'Wrap the assertion in parentheses, for example `(x as T) = y`.',
       },
     ],
-    ['«f()!» = 1', invalidTarget],
-    ['«a?.b!» = 1', invalidTarget],
-    ['«(f() as T)»++', invalidUpdate],
+    ['«f()!» = 1', INVALID_TARGET],
+    ['«a?.b!» = 1', INVALID_TARGET],
+    ['«(f() as T)»++', INVALID_UPDATE],
   ],
-  ts,
+  TS,
 );
 
 const inGenerator = ([source, tree]) => [
@@ -211,8 +212,13 @@ trees(
     // ECMAScript wants parentheses here.
     ['a || yield b', '(|| a (Yield b))'],
   ].map(inGenerator),
-  script,
+  SCRIPT,
 );
+
+valid('`in` ends a `yield` in a loop head', ['function* g() { for (var a = yield in b); }'], {
+  ...SCRIPT,
+  semantic: true,
+});
 
 trees(
   '`await` and `yield` as names',
@@ -228,51 +234,45 @@ trees(
     ['await\na; yield\nb', 'await a yield b'],
     ['for (await of a);', '(ForOf await a Empty)'],
   ],
-  script,
+  SCRIPT,
 );
 
-const strayAwait =
+const STRAY_AWAIT =
   'Await expressions are only allowed within async functions and at the top level of modules';
-const strayYield = 'A yield expression is only allowed in a generator body';
-const yieldAsName =
+const STRAY_YIELD = 'A yield expression is only allowed in a generator body';
+const YIELD_AS_NAME =
   "'yield' is reserved in a generator context and cannot be used as an identifier";
 
 errors(
   '`await` and `yield` out of place',
   [
-    ['«await f()» + 1', { message: strayAwait, help: null }],
-    ['-«await "a"»', strayAwait],
-    ['«yield 1 + 2»', { message: strayYield, help: null }],
-    ['function* g() { () => «yield a» }', strayYield],
-    ['async function f() { () => «await a» }', strayAwait],
-    [
-      'a * yield «b»',
-      "Expected a semicolon or an implicit semicolon after a statement, but found 'b'",
-    ],
-    ['function* g() { a + «yield» }', yieldAsName],
-    ['function* g() { void «yield» }', yieldAsName],
+    ['«await f()» + 1', withoutHelp(STRAY_AWAIT)],
+    ['-«await "a"»', STRAY_AWAIT],
+    ['«yield 1 + 2»', withoutHelp(STRAY_YIELD)],
+    ['function* g() { () => «yield a» }', STRAY_YIELD],
+    ['async function f() { () => «await a» }', STRAY_AWAIT],
+    ['a * yield «b»', missingSemicolon('b')],
+    ['function* g() { a + «yield» }', YIELD_AS_NAME],
+    ['function* g() { void «yield» }', YIELD_AS_NAME],
     [
       'async function f() { new «await» }',
       "'await' cannot be used as an identifier in this context",
     ],
-    [
-      'function* g() { yield*«;» }',
-      { message: "Expected expression after 'yield*', but found ';'", help: null },
-    ],
-    ['async function f() { «aw\\u0061it» a }', 'Keywords cannot contain escape characters'],
-    ['function* g() { «yi\\u0065ld» }', 'Keywords cannot contain escape characters'],
+    ['function* g() { yield*«;» }', expected("expression after 'yield*'", ';')],
+    ['async function f() { «aw\\u0061it» a }', ESCAPED_KEYWORD],
+    ['function* g() { «yi\\u0065ld» }', ESCAPED_KEYWORD],
   ],
-  script,
+  SCRIPT,
 );
 
 recoveredTrees(
   'a stray `await` or `yield` with an operand is still an expression',
   [['await a; yield b', '(Await a) (Yield b)']],
-  script,
+  SCRIPT,
 );
 
 valid(
   'in a namespace the parser leaves a stray `await` or `yield` unreported',
   ['namespace N { await a; yield b }'],
-  ts,
+  TS,
 );

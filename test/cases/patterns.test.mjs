@@ -2,7 +2,7 @@
 
 import { creationOrder, errors, recoveredTrees, spans, trees, valid } from '../support/tables.mjs';
 
-const ts = { lang: 'ts' };
+const TS = { lang: 'ts' };
 
 trees('assignment patterns', [
   ['[] = a', '(= (ArrayPattern) a)'],
@@ -45,7 +45,7 @@ trees(
       '(= (ArrayPattern (TsAs a T) (TsNonNull b) (AssignmentPattern (TsTypeAssertion U c) d)) e)',
     ],
   ],
-  ts,
+  TS,
 );
 
 spans('a pattern has the span of its literal', [
@@ -92,30 +92,30 @@ valid('a shorthand default waits for its literal to become a pattern', [
   'try {} catch ({ a = 1 }) {}',
 ]);
 
-const shorthandDefault = 'Shorthand property cannot have a default value in object expression';
+const SHORTHAND_DEFAULT = 'Shorthand property cannot have a default value in object expression';
 
 errors('a shorthand default in a literal that stays one', [
   [
     '({ «a = 1» })',
     {
-      message: shorthandDefault,
+      message: SHORTHAND_DEFAULT,
       help: "Use '{ a: a = 1 }' syntax or this is only valid in destructuring patterns.",
     },
   ],
-  ['async({ «a = 1» })', shorthandDefault],
-  ['[{ «a = 1» }.x] = b', shorthandDefault],
-  ['[a = { «b = 1» }] = c', shorthandDefault],
-  ['({ [{ «a = 1» }]: b } = c)', shorthandDefault],
-  ['(a = { «b = 1» }) => 0', shorthandDefault],
-  ['for ({ «a = 1» };;);', shorthandDefault],
-  ['function f() { g({ «a = 1» }); return { «b = 2» } }', shorthandDefault, shorthandDefault],
+  ['async({ «a = 1» })', SHORTHAND_DEFAULT],
+  ['[{ «a = 1» }.x] = b', SHORTHAND_DEFAULT],
+  ['[a = { «b = 1» }] = c', SHORTHAND_DEFAULT],
+  ['({ [{ «a = 1» }]: b } = c)', SHORTHAND_DEFAULT],
+  ['(a = { «b = 1» }) => 0', SHORTHAND_DEFAULT],
+  ['for ({ «a = 1» };;);', SHORTHAND_DEFAULT],
+  ['function f() { g({ «a = 1» }); return { «b = 2» } }', SHORTHAND_DEFAULT, SHORTHAND_DEFAULT],
 ]);
 
 const trailingComma = (kind) => ({
   message: `Rest element cannot have a trailing comma in ${kind} destructuring.`,
   help: 'Remove the trailing comma after the rest element',
 });
-const restInitializer = 'A rest element cannot have an initializer';
+const REST_INITIALIZER = 'A rest element cannot have an initializer';
 
 errors('rest elements', [
   ['[...a«,»] = b', trailingComma('array')],
@@ -136,9 +136,9 @@ errors('rest elements', [
   ],
   [
     '[«...a = 1»] = b',
-    { message: restInitializer, help: "Remove the '= ...' from the rest element." },
+    { message: REST_INITIALIZER, help: "Remove the '= ...' from the rest element." },
   ],
-  ['let { «...a = 1» } = b', restInitializer],
+  ['let { «...a = 1» } = b', REST_INITIALIZER],
   [
     '({ ...«[a]» } = b)',
     {
@@ -185,42 +185,42 @@ errors('what no pattern can hold', [
   ],
 ]);
 
-const parenthesizedPattern =
+const PARENTHESIZED_PATTERN =
   'Parenthesized expression in assignment pattern must be a simple assignment target';
-const parenthesizedBinding = 'Parentheses are not allowed in this binding pattern';
+const PARENTHESIZED_BINDING = 'Parentheses are not allowed in this binding pattern';
 
 errors('parentheses in patterns', [
   [
     '((«[a]»)) = b',
     {
-      message: parenthesizedPattern,
+      message: PARENTHESIZED_PATTERN,
       help: 'Only identifiers or member expressions (without optional chaining) are allowed inside parentheses in assignment patterns.',
     },
   ],
-  ['[(«{ a }»)] = b', parenthesizedPattern],
-  ['[(«a = 1»)] = b', parenthesizedPattern],
+  ['[(«{ a }»)] = b', PARENTHESIZED_PATTERN],
+  ['[(«a = 1»)] = b', PARENTHESIZED_PATTERN],
   [
     'let [((«a»))] = b',
     {
-      message: parenthesizedBinding,
+      message: PARENTHESIZED_BINDING,
       help: 'Remove the extra parentheses. Binding patterns can only be identifiers, destructuring patterns, or assignment patterns, not parenthesized expressions.',
     },
   ],
-  ['let [(«a») = 1] = b', parenthesizedBinding],
-  ['([(«a»)] = 1) => 0', parenthesizedBinding],
+  ['let [(«a») = 1] = b', PARENTHESIZED_BINDING],
+  ['([(«a»)] = 1) => 0', PARENTHESIZED_BINDING],
 ]);
 
-const memberBinding = 'Member expression is not allowed in binding pattern';
+const MEMBER_BINDING = 'Member expression is not allowed in binding pattern';
 
 errors('what only an assignment pattern can hold', [
   [
     'let [«a.b»] = c',
     {
-      message: memberBinding,
+      message: MEMBER_BINDING,
       help: "Function parameters and variable declarations can only bind to identifiers, not member expressions like 'obj.prop' or obj[key]. Use a simple identifier instead.",
     },
   ],
-  ['let [{ a: «b[0]» } = c] = d', memberBinding],
+  ['let [{ a: «b[0]» } = c] = d', MEMBER_BINDING],
   [
     'function f(«1») {}',
     {
@@ -230,7 +230,7 @@ errors('what only an assignment pattern can hold', [
   ],
 ]);
 
-const assertionBinding = 'TypeScript assertion is not allowed in binding pattern';
+const ASSERTION_BINDING = 'TypeScript assertion is not allowed in binding pattern';
 
 errors(
   'assertions in patterns',
@@ -238,11 +238,11 @@ errors(
     [
       'let [«a!»] = b',
       {
-        message: assertionBinding,
+        message: ASSERTION_BINDING,
         help: "Non-null ('!') and type ('as', 'satisfies', '<T>') assertions can only appear in assignment targets.",
       },
     ],
-    ['let [«a!» = 1] = b', assertionBinding],
+    ['let [«a!» = 1] = b', ASSERTION_BINDING],
     [
       '[«f() as T»] = a',
       {
@@ -250,9 +250,9 @@ errors(
         help: 'The expression behind a non-null or type assertion must itself be a simple assignment target, like an identifier or member access, not a call or other expression.',
       },
     ],
-    ['[(«f() as T»)] = a', parenthesizedPattern],
+    ['[(«f() as T»)] = a', PARENTHESIZED_PATTERN],
   ],
-  ts,
+  TS,
 );
 
 recoveredTrees('what is left of a faulty pattern', [

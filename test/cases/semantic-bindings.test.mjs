@@ -2,9 +2,9 @@
 
 import { errors, valid } from '../support/tables.mjs';
 
-const script = { sourceType: 'script', semantic: true };
-const module = { semantic: true };
-const typescript = { lang: 'ts', semantic: true };
+const SCRIPT = { sourceType: 'script', semantic: true };
+const MODULE = { semantic: true };
+const TYPESCRIPT = { lang: 'ts', semantic: true };
 
 /** Each row declares `a` twice, as ‹a› and then as «a», and says what the first one is. */
 function redeclarations(title, rows, options) {
@@ -33,10 +33,10 @@ valid(
     '(function a(a) {}); (function a() { let a }); (class a { static { var a } }); let a',
     'for (let a;;) { let a } switch (a) { case 1: let a }',
   ],
-  script,
+  SCRIPT,
 );
 
-const manyNames = Array.from({ length: 40 }, (_, index) => `b${index}`).join();
+const MANY_NAMES = Array.from({ length: 40 }, (_, index) => `b${index}`).join();
 
 redeclarations(
   'names declared twice in a script',
@@ -59,13 +59,13 @@ redeclarations(
     ['function f(‹a›, «a») { "use strict" }', 'a parameter'],
     ['(‹a›, «a») => {}', 'a parameter'],
     ['({ m(‹a›, «a») {} })', 'a parameter'],
-    [`let ‹a›, ${manyNames}, «a»`, 'a variable'],
-    [`let ${manyNames}, ‹\\u0061›, «a»`, 'a variable'],
+    [`let ‹a›, ${MANY_NAMES}, «a»`, 'a variable'],
+    [`let ${MANY_NAMES}, ‹\\u0061›, «a»`, 'a variable'],
   ],
-  script,
+  SCRIPT,
 );
 
-valid('names shared in a module', ['export var a; var a', 'import a from "m"; { let a }'], module);
+valid('names shared in a module', ['export var a; var a', 'import a from "m"; { let a }'], MODULE);
 
 redeclarations(
   'names declared twice in a module',
@@ -76,7 +76,7 @@ redeclarations(
     ['import ‹a› from "m"; { var «a» }', 'an import'],
     ['let ‹a›; import * as «a» from "m"', 'a variable'],
   ],
-  module,
+  MODULE,
 );
 
 valid(
@@ -93,7 +93,7 @@ valid(
     'declare namespace N { class a {} export interface a {} }',
     'type A = B extends [infer a, infer a] ? { [a in b]: 1 } : 2; class a {}',
   ],
-  typescript,
+  TYPESCRIPT,
 );
 
 redeclarations(
@@ -115,7 +115,7 @@ redeclarations(
     ['export default class ‹a› {} let «a»', 'a class'],
     ['namespace N { export let ‹a› } namespace N.«a» { var b }', 'a variable'],
   ],
-  typescript,
+  TYPESCRIPT,
 );
 
 valid(
@@ -126,7 +126,7 @@ valid(
     'var b; namespace a { type b = 1; export { b } } let a',
     'namespace a { export { b } } namespace b { export { a } } let [a, b] = c',
   ],
-  typescript,
+  TYPESCRIPT,
 );
 
 redeclarations(
@@ -138,7 +138,7 @@ redeclarations(
     ['let ‹a›; namespace «a» { export { b } } function b() {}', 'a variable'],
     ['namespace b { export { a }; var c } namespace ‹a› { export { b } } let «a»', 'a namespace'],
   ],
-  typescript,
+  TYPESCRIPT,
 );
 
 redeclarations(
@@ -156,7 +156,7 @@ redeclarations(
       'a variable',
     ],
   ],
-  typescript,
+  TYPESCRIPT,
 );
 
 valid(
@@ -166,5 +166,5 @@ valid(
     'namespace N { var v } var a; import a = N.v',
     'import a = b; import b = a; var a',
   ],
-  typescript,
+  TYPESCRIPT,
 );

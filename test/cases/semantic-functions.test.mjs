@@ -3,11 +3,12 @@
 import assert from 'node:assert/strict';
 
 import { parse } from '../support/addon.mjs';
+import { withoutHelp } from '../support/messages.mjs';
 import { errors, table, valid } from '../support/tables.mjs';
 
-const script = { sourceType: 'script', semantic: true };
+const SCRIPT = { sourceType: 'script', semantic: true };
 
-const nonSimple = {
+const NON_SIMPLE = {
   message: "Illegal 'use strict' directive in function with non-simple parameter list",
   labels: ['non-simple parameter'],
 };
@@ -15,9 +16,9 @@ const nonSimple = {
 errors(
   'parameters and literals',
   [
-    ['function f(a, ‹[b] = c›, d = 1) { «"use strict"» }', nonSimple],
-    ['(a, ‹{ b }›) => { «"use strict"» }', nonSimple],
-    ['({ m(a = 1, ‹...b›) { «"use strict"» } })', nonSimple],
+    ['function f(a, ‹[b] = c›, d = 1) { «"use strict"» }', NON_SIMPLE],
+    ['(a, ‹{ b }›) => { «"use strict"» }', NON_SIMPLE],
+    ['({ m(a = 1, ‹...b›) { «"use strict"» } })', NON_SIMPLE],
     [
       '({ ‹__proto__: a›, __proto__, __proto__() {}, ["__proto__"]: b, «"__proto__": c» })',
       {
@@ -25,9 +26,9 @@ errors(
         labels: ['first defined here'],
       },
     ],
-    ['/a/; «/(/»', { message: 'Invalid regular expression literal', help: null }],
+    ['/a/; «/(/»', withoutHelp('Invalid regular expression literal')],
   ],
-  script,
+  SCRIPT,
 );
 
 valid(
@@ -41,7 +42,7 @@ valid(
     'class A { prototype; static ["prototype"]; constructor() {} ["constructor"]() {} }',
     '({ __proto__: a, __proto__: b } = c)',
   ],
-  script,
+  SCRIPT,
 );
 
 const SUPER_PROPERTY = "'super' property access is not allowed in this context";
@@ -75,7 +76,7 @@ errors(
     ['class A extends B { constructor() { class C { a = «super()» } } }', superCall(USE_ARROW)],
     ['class A { a = () => «arguments»; static { «arguments» } }', ARGUMENTS, ARGUMENTS],
   ],
-  script,
+  SCRIPT,
 );
 
 const UNDECLARED = "Private field '#a' must be declared in an enclosing class";
@@ -105,7 +106,7 @@ errors(
       },
     ],
   ],
-  script,
+  SCRIPT,
 );
 
 valid(

@@ -2,8 +2,8 @@
 
 import { errors, valid } from '../support/tables.mjs';
 
-const script = { sourceType: 'script', semantic: true };
-const module = { semantic: true };
+const SCRIPT = { sourceType: 'script', semantic: true };
+const MODULE = { semantic: true };
 
 const OCTAL_ESCAPE = {
   message: 'Octal escape sequences are not allowed in strict mode.',
@@ -23,13 +23,13 @@ valid(
     'function f() { "use strict" } with (a);',
     '"use\\x20strict"; with (a);',
   ],
-  script,
+  SCRIPT,
 );
 
 valid(
   'what looks forbidden in strict code',
   ['"\\0"; "\\\\1"; 0; 0.9; 0o7; a.static; ({ static: eval, eval });', 'delete a.b; eval.a = 1'],
-  module,
+  MODULE,
 );
 
 errors(
@@ -50,7 +50,7 @@ errors(
       },
     ],
   ],
-  script,
+  SCRIPT,
 );
 
 errors(
@@ -65,7 +65,7 @@ errors(
     ['for ({ «eval» } in a); for («eval» of a);', ASSIGNED_EVAL, ASSIGNED_EVAL],
     ['«delete ((a))»', 'Deleting a variable in strict mode is not allowed'],
   ],
-  module,
+  MODULE,
 );
 
 errors(
@@ -80,7 +80,7 @@ errors(
     ],
     ['const [«let»] = a', "'let' is not allowed as a variable name in a lexical declaration"],
   ],
-  script,
+  SCRIPT,
 );
 
 valid(
@@ -90,7 +90,7 @@ valid(
     'do switch (a) { case 1: break; default: continue } while (b)',
     'a: { () => { a: ; }; class A { static { a: break a } } break a }',
   ],
-  module,
+  MODULE,
 );
 
 const ILLEGAL_BREAK = {
@@ -129,7 +129,7 @@ errors(
     ['a: b: { «a»: ; }', "Duplicate label 'a'"],
     ['switch (a) { ‹default:› case 1: «default:» «default:» }', SECOND_DEFAULT, SECOND_DEFAULT],
   ],
-  module,
+  MODULE,
 );
 
 const STRICT_FUNCTION =
@@ -159,7 +159,7 @@ errors(
     ['{ «import "m"» }', "'import' declaration may only appear at the top level"],
     ['a: «export * from "m"»', "'export *' declaration may only appear at the top level"],
   ],
-  script,
+  SCRIPT,
 );
 
 valid(
@@ -170,7 +170,7 @@ valid(
     'export const a = class b {}, c = (b) => { let a }; export { a as b }',
     'export default function f() {} export { f }',
   ],
-  module,
+  MODULE,
 );
 
 const exportedTwice = (name) => ({
@@ -207,5 +207,5 @@ errors(
       OCTAL_ESCAPE,
     ],
   ],
-  module,
+  MODULE,
 );

@@ -5,9 +5,9 @@ import assert from 'node:assert/strict';
 import { parse } from '../support/addon.mjs';
 import { errors, table, valid } from '../support/tables.mjs';
 
-const module = { lang: 'ts', semantic: true };
-const script = { ...module, sourceType: 'script' };
-const declarations = { ...module, lang: 'dts' };
+const MODULE = { lang: 'ts', semantic: true };
+const SCRIPT = { ...MODULE, sourceType: 'script' };
+const DECLARATIONS = { ...MODULE, lang: 'dts' };
 
 valid(
   'what types and ambient code are spared',
@@ -18,7 +18,7 @@ valid(
     'type A = infer U',
     'type A = [a?: 1, ...b: 2[]]',
   ],
-  module,
+  MODULE,
 );
 
 valid(
@@ -28,13 +28,13 @@ valid(
     'declare const static: 1; export default static',
     'export class A {} interface A {} interface B {} export interface B {}',
   ],
-  declarations,
+  DECLARATIONS,
 );
 
 valid(
   'the declaration file of a CommonJS module',
   ['import a from "m"; export * from "m"; export { a }; export default a; declare global {}'],
-  { ...declarations, sourceType: 'commonjs' },
+  { ...DECLARATIONS, sourceType: 'commonjs' },
 );
 
 errors(
@@ -58,7 +58,7 @@ errors(
       "'using' declarations are not allowed in ambient contexts",
     ],
   ],
-  script,
+  SCRIPT,
 );
 
 // The parser objects to `await` in a module too, so only the diagnostics that follow it count here.
@@ -72,7 +72,7 @@ table(
   ],
   (source, ...messages) => {
     const parserCount = parse(source, { lang: 'ts' }).diagnostics.length;
-    const found = parse(source, module).diagnostics.slice(parserCount);
+    const found = parse(source, MODULE).diagnostics.slice(parserCount);
     assert.deepEqual(found.map(({ message }) => message), messages);
   },
 );
@@ -98,7 +98,7 @@ errors(
       "Augmentations for the global scope should have 'declare' modifier unless they appear in already ambient context",
     ],
   ],
-  module,
+  MODULE,
 );
 
 errors(
@@ -113,7 +113,7 @@ errors(
       "Cannot export 'a'. Only local declarations can be exported from a module",
     ],
   ],
-  script,
+  SCRIPT,
 );
 
 const AMBIENT_EXPORT =
@@ -129,7 +129,7 @@ errors(
       AMBIENT_EXPORT,
     ],
   ],
-  declarations,
+  DECLARATIONS,
 );
 
 valid(
@@ -145,7 +145,7 @@ valid(
     'declare module "m" { export default class a {} export { a } }',
     'declare module "m" { class a {} } declare module "m" { namespace N { export { a } } }',
   ],
-  module,
+  MODULE,
 );
 
 const UNDEFINED = "Export 'a' is not defined";
@@ -182,7 +182,7 @@ errors(
       },
     ],
   ],
-  module,
+  MODULE,
 );
 
 // Each of these stands in the tree where a well-formed source has something else.
@@ -196,7 +196,7 @@ table(
   ],
   (source) => {
     for (const preserveParens of [true, false]) {
-      const { diagnostics } = parse(`${source}\n;(/(/)`, { ...module, preserveParens });
+      const { diagnostics } = parse(`${source}\n;(/(/)`, { ...MODULE, preserveParens });
       assert.ok(diagnostics.length > 1);
       assert.equal(diagnostics.at(-1).message, 'Invalid regular expression literal');
     }

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { parse } from '../support/addon.mjs';
 import { errors, parseClean, table, trees, valid } from '../support/tables.mjs';
 
-const unambiguous = { sourceType: 'unambiguous' };
+const UNAMBIGUOUS = { sourceType: 'unambiguous' };
 
 const RETURN = {
   message: "'return' statement is only valid inside a function",
@@ -19,7 +19,7 @@ const NEW_TARGET = {
 
 function resolvesTo(sourceType, title, sources, lang = 'js') {
   table(`${sourceType}: ${title}`, sources, (source) =>
-    assert.equal(parseClean(source, { ...unambiguous, lang }).sourceType, sourceType),
+    assert.equal(parseClean(source, { ...UNAMBIGUOUS, lang }).sourceType, sourceType),
   );
 }
 
@@ -93,7 +93,7 @@ trees(
     ['await (a); import "m"', '(Await (Paren a)) (Import "m")'],
     ['await !a', '(Await (! a))'],
   ],
-  unambiguous,
+  UNAMBIGUOUS,
 );
 
 errors(
@@ -106,7 +106,7 @@ errors(
     ['«return»; await using a = b', RETURN],
     ['«return»; export «1»', RETURN, "Expected declaration after 'export', but found '1'"],
   ],
-  unambiguous,
+  UNAMBIGUOUS,
 );
 
 errors(
@@ -115,11 +115,11 @@ errors(
     ['var «await»; export {}', "'await' cannot be used as a binding identifier in this context"],
     ['«return»; «)»', RETURN, "Unexpected token ')'"],
   ],
-  unambiguous,
+  UNAMBIGUOUS,
 );
 
 errors('a declaration file is never CommonJS', [['«return»', RETURN]], {
-  ...unambiguous,
+  ...UNAMBIGUOUS,
   lang: 'dts',
 });
 
@@ -130,5 +130,5 @@ table(
     ['"', 'module'],
     ['({ a = 1 })', 'script'],
   ],
-  (source, sourceType) => assert.equal(parse(source, unambiguous).sourceType, sourceType),
+  (source, sourceType) => assert.equal(parse(source, UNAMBIGUOUS).sourceType, sourceType),
 );

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { parse } from '../support/addon.mjs';
-import { expected, missingSemicolon } from '../support/messages.mjs';
+import { expected, missingSemicolon, withoutHelp } from '../support/messages.mjs';
 import {
   creationOrder,
   errors,
@@ -14,9 +14,9 @@ import {
   trees,
 } from '../support/tables.mjs';
 
-const script = { sourceType: 'script' };
-const commonjs = { sourceType: 'commonjs' };
-const ts = { lang: 'ts' };
+const SCRIPT = { sourceType: 'script' };
+const COMMONJS = { sourceType: 'commonjs' };
+const TS = { lang: 'ts' };
 
 trees('directives', [
   ['"a"; \'b\'\n"c"', '(Directive "a") (Directive "b") (Directive "c")'],
@@ -42,7 +42,7 @@ trees(
     ['do ; while (a) b', '(DoWhile Empty a) b'],
     ['if (a) do ; while (b); else c', '(If a (DoWhile Empty b) c)'],
   ],
-  commonjs,
+  COMMONJS,
 );
 
 errors(
@@ -57,7 +57,7 @@ errors(
       missingSemicolon('1'),
     ]),
   ],
-  commonjs,
+  COMMONJS,
 );
 
 recoveredTrees('an operator that can start an expression then starts a statement', [
@@ -105,7 +105,7 @@ trees(
       '(Try (Block) (CatchClause (ArrayPattern %a) (Block)) (Block))',
     ],
   ],
-  commonjs,
+  COMMONJS,
 );
 
 spans(
@@ -121,7 +121,7 @@ spans(
     ['«switch (a) { «case b :» «default: c» }»', 'SwitchStatement', 'SwitchCase', 'SwitchCase'],
     ['«try {} «catch (a) {}» finally {}» b', 'TryStatement', 'CatchClause'],
   ],
-  commonjs,
+  COMMONJS,
 );
 
 creationOrder('creation order', [
@@ -182,8 +182,8 @@ errors('missing tokens', [
   ['(a)«:» b', missingSemicolon(':')],
 ]);
 
-const NO_CLAUSE = { message: 'Try statement requires catch or finally clause', help: null };
-const THROW_NEWLINE = { message: 'Illegal newline after throw', help: null };
+const NO_CLAUSE = withoutHelp('Try statement requires catch or finally clause');
+const THROW_NEWLINE = withoutHelp('Illegal newline after throw');
 
 errors('errors that the parse survives come in source order', [
   ['try {} «throw»\n«a»', NO_CLAUSE, THROW_NEWLINE],
@@ -199,14 +199,14 @@ recoveredTrees('and leave their tree', [['try {} throw\na', '(Try (Block)) (Thro
 errors(
   'words that cannot be labels',
   [
-    ['break «if»', { message: "'if' is reserved and cannot be used as a label", help: null }],
+    ['break «if»', withoutHelp("'if' is reserved and cannot be used as a label")],
     [
       'function* f() { continue «yield» }',
       "'yield' is reserved in a generator context and cannot be used as a label",
     ],
     ['async () => { break «await» }', "'await' cannot be used as a label in this context"],
   ],
-  script,
+  SCRIPT,
 );
 
 trees(
@@ -220,7 +220,7 @@ trees(
     ['type in a; global.b; declare: c', '(in type a) (Member global .b) (Labeled :declare c)'],
     ['enum\nA {}', '(TsEnum %A (TsEnumBody))'],
   ],
-  ts,
+  TS,
 );
 
 errors('its declarations are not JavaScript', [['interface «A» {}', missingSemicolon('A')]]);
@@ -232,7 +232,7 @@ trees(
     ['a as ((B | C))[]', '(TsAs a (TsArrayType (TsUnionType B C)))'],
     ['("a")', '"a"'],
   ],
-  { ...ts, preserveParens: false },
+  { ...TS, preserveParens: false },
 );
 
 spans(

@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 
 import { parse } from '../support/addon.mjs';
+import { expected } from '../support/messages.mjs';
 import {
   creationOrder,
   errors,
@@ -14,8 +15,8 @@ import {
   valid,
 } from '../support/tables.mjs';
 
-const ts = { lang: 'ts' };
-const tsx = { lang: 'tsx' };
+const TS = { lang: 'ts' };
+const TSX = { lang: 'tsx' };
 
 trees(
   '`<` after an operand opens type arguments',
@@ -45,7 +46,7 @@ trees(
          <(TsTypeLiteral (TsPropertySignature .b) (TsPropertySignature .c))>)>)`,
     ],
   ],
-  ts,
+  TS,
 );
 
 trees(
@@ -60,7 +61,7 @@ trees(
     ['f<A>\n[b]', '(Member computed (TsInstantiation f <A>) b)'],
     ['f<A> << b', '(<< (TsInstantiation f <A>) b)'],
   ],
-  ts,
+  TS,
 );
 
 trees(
@@ -82,7 +83,7 @@ trees(
     ['a < f<B>(c)', '(< a (Call f <B> c))'],
     ['a as any < b', '(< (TsAs a TsAnyKeyword) b)'],
   ],
-  ts,
+  TS,
 );
 
 trees(
@@ -97,7 +98,7 @@ trees(
     ['async <T>(a)', '(Call async <T> a)'],
     ['async < a', '(< async a)'],
   ],
-  ts,
+  TS,
 );
 
 trees(
@@ -117,7 +118,7 @@ trees(
          (JsxClosingElement A))`,
     ],
   ],
-  tsx,
+  TSX,
 );
 
 valid(
@@ -131,7 +132,7 @@ valid(
     "a ? (b) : <p>(it's)</p>",
     'a < (<p>#</p>)',
   ],
-  tsx,
+  TSX,
 );
 
 trees(
@@ -160,7 +161,7 @@ trees(
     ['a ? b : (c): d => e', '(Conditional a b (Arrow expression (Params %c) (: d) e))'],
     ['switch (a) { case (b): c }', '(Switch a (SwitchCase test=(Paren b) c))'],
   ],
-  ts,
+  TS,
 );
 
 trees(
@@ -171,7 +172,7 @@ trees(
     ['a!\n!b', '(TsNonNull a) (! b)'],
     ['a as B ? c : d', '(Conditional (TsAs a B) c d)'],
   ],
-  ts,
+  TS,
 );
 
 spans(
@@ -183,10 +184,10 @@ spans(
     ['«async <T>«(a)» => b»', 'ArrowFunctionExpression', 'FormalParameters'],
     ['«<T>a++» + b', 'TsTypeAssertion'],
   ],
-  ts,
+  TS,
 );
 
-const memberOfInstantiation = {
+const MEMBER_OF_INSTANTIATION = {
   message: 'An instantiation expression cannot be followed by property access',
   help: 'Parenthesize the instantiation expression before accessing a property.',
 };
@@ -194,11 +195,11 @@ const memberOfInstantiation = {
 errors(
   'errors in the reading that is kept',
   [
-    ['f<A>«.»b', memberOfInstantiation],
-    ['f<A>?.«b»', memberOfInstantiation],
+    ['f<A>«.»b', MEMBER_OF_INSTANTIATION],
+    ['f<A>?.«b»', MEMBER_OF_INSTANTIATION],
     ['f?.«<»A>;', "Expected property name, '[', or '(' after '?.', but found '<'"],
     ['f<«>»()', 'A type argument list cannot be empty'],
-    ['(a?: B)«;»', { message: "Expected '=>' in arrow function, but found ';'", help: null }],
+    ['(a?: B)«;»', expected("'=>' in arrow function", ';')],
     ['a ? (b: B) «:» c => d', "Expected '=>' in arrow function, but found ':'"],
     ['<T>(a)\n«=>» b', "A line terminator is not allowed before '=>'"],
     ['(«...a?») => b', 'A rest parameter cannot be optional or have an initializer'],
@@ -221,13 +222,13 @@ errors(
       },
     ],
   ],
-  ts,
+  TS,
 );
 
 recoveredTrees(
   'a member of an instantiation is read all the same',
   [['f<A>.b', '(Member (TsInstantiation f <A>) .b)']],
-  ts,
+  TS,
 );
 
 // JavaScript has none of these attempts, so its result shows what they must leave behind.
@@ -271,7 +272,7 @@ creationOrder(
        TsNullKeyword TsConditionalType TsAsExpression ExpressionStatement Program`,
     ],
   ],
-  ts,
+  TS,
 );
 
 // If each level read the levels inside it twice, these would never end. A level that was passed
@@ -291,7 +292,7 @@ table(
   (level, kind) => {
     const depth = 60;
     const [before, after] = level.split('_');
-    const tree = parseClean(`${`${before}/**/`.repeat(depth)}z${after.repeat(depth)}`, ts);
+    const tree = parseClean(`${`${before}/**/`.repeat(depth)}z${after.repeat(depth)}`, TS);
     assert.equal([...tree.walk()].filter(({ id }) => tree.kind(id) === kind).length, depth);
     assert.equal(tree.header.commentCount, depth);
   },
@@ -306,11 +307,11 @@ valid(
        static { module "m" with { "resolution-mode": "import" } {} }
      }): R => d : e))`,
   ],
-  { ...ts, sourceType: 'script' },
+  { ...TS, sourceType: 'script' },
 );
 
 table(
   'a long run of comparisons is not nesting, though it is tried as such',
   ['a < ', 'a < b, ', 'a.b << ', 'from < source, '],
-  (link) => parseClean(`[${link.repeat(100_000)}z]`, ts),
+  (link) => parseClean(`[${link.repeat(100_000)}z]`, TS),
 );

@@ -1,13 +1,9 @@
 // The declarations that only TypeScript has, and the members of interfaces and type literals.
 
+import { missingSemicolon, withoutHelp } from '../support/messages.mjs';
 import { creationOrder, errors, recoveredTrees, spans, trees, valid } from '../support/tables.mjs';
 
-const ts = { lang: 'ts' };
-
-const missingSemicolon = (found) => ({
-  message: `Expected a semicolon or an implicit semicolon after a statement, but found '${found}'`,
-  help: 'Try inserting a semicolon here',
-});
+const TS = { lang: 'ts' };
 
 /** Each row is the inside of an interface and the trees of its members. */
 function members(title, rows, check = trees) {
@@ -15,7 +11,7 @@ function members(title, rows, check = trees) {
     `interface I { ${source} }`,
     `(TsInterface %I (TsInterfaceBody ${tree}))`,
   ];
-  check(title, rows.map(asInterface), ts);
+  check(title, rows.map(asInterface), TS);
 }
 
 trees(
@@ -32,7 +28,7 @@ trees(
     ['enum\nof {}', '(TsEnum %of (TsEnumBody))'],
     ['global\n{}', '(TsGlobal .global (TsModuleBlock))'],
   ],
-  ts,
+  TS,
 );
 
 trees(
@@ -48,7 +44,7 @@ trees(
     ['declare global {}', '(TsGlobal declare .global (TsModuleBlock))'],
     ['declare module "m"', '(TsModule declare module "m")'],
   ],
-  ts,
+  TS,
 );
 
 trees(
@@ -58,7 +54,7 @@ trees(
     ['function f()\n{}', '(Function %f (Params) (Body))'],
     ['function f();\n{}', '(TsFunction %f (Params)) (Block)'],
   ],
-  ts,
+  TS,
 );
 
 trees(
@@ -87,7 +83,7 @@ trees(
          (TsPropertySignature "resolution-mode" (: (TsLiteralType "import")))) (TsModuleBlock))`,
     ],
   ],
-  ts,
+  TS,
 );
 
 members('signatures', [
@@ -133,7 +129,7 @@ spans(
     ['interface I { «readonly [«k: A»]: B;» }', 'TsIndexSignature', 'TsIndexSignatureParameter'],
     ['interface I { «[a]»\n«b» }', 'TsPropertySignature', 'TsPropertySignature'],
   ],
-  ts,
+  TS,
 );
 
 creationOrder(
@@ -147,13 +143,13 @@ creationOrder(
        TsInterfaceDeclaration Program`,
     ],
   ],
-  ts,
+  TS,
 );
 
 valid(
   'the bodies of enums and namespaces are outside the enclosing function',
   ['async function* f() { enum E { A = await + yield } }', 'namespace N { var await }'],
-  ts,
+  TS,
 );
 
 errors(
@@ -169,7 +165,7 @@ errors(
       "'const' declarations must be initialized",
     ],
   ],
-  ts,
+  TS,
 );
 
 errors(
@@ -192,9 +188,9 @@ errors(
       },
     ],
     ['interface I extends A.«{»}', "Expected property name after '.', but found '{'"],
-    ['interface I extends A, «{»}', { message: "Expected a heritage type after ','", help: null }],
+    ['interface I extends A, «{»}', withoutHelp("Expected a heritage type after ','")],
   ],
-  ts,
+  TS,
 );
 
 errors(
@@ -246,7 +242,7 @@ errors(
       },
     ],
   ],
-  ts,
+  TS,
 );
 
 errors(
@@ -283,10 +279,10 @@ errors(
       },
     ],
   ],
-  ts,
+  TS,
 );
 
-const invalidAttribute = 'Invalid import attribute in module declaration';
+const INVALID_ATTRIBUTE = 'Invalid import attribute in module declaration';
 
 errors(
   'errors in namespaces and modules',
@@ -308,11 +304,11 @@ errors(
     ['import source a «=» require("m")', "Expected 'from' after import clause, but found '='"],
     ['module "m" «a»', missingSemicolon('a')],
     ['module "m" with «;»', "Expected '{' after 'with' in module attributes, but found ';'"],
-    ['module "m" with { «mode»: "import", other: 1 }', invalidAttribute],
-    ['module "m" with { «"resolution-mode"?: "import"» }', invalidAttribute],
-    ['module "m" with { "resolution-mode": «string» }', invalidAttribute],
+    ['module "m" with { «mode»: "import", other: 1 }', INVALID_ATTRIBUTE],
+    ['module "m" with { «"resolution-mode"?: "import"» }', INVALID_ATTRIBUTE],
+    ['module "m" with { "resolution-mode": «string» }', INVALID_ATTRIBUTE],
   ],
-  ts,
+  TS,
 );
 
 recoveredTrees(
@@ -323,7 +319,7 @@ recoveredTrees(
     ['interface I extends A, {}', '(TsInterface %I (TsInterfaceHeritage A) (TsInterfaceBody))'],
     ['namespace N a', '(TsModule namespace %N) a'],
   ],
-  ts,
+  TS,
 );
 
 members(

@@ -1,23 +1,24 @@
 // The type grammar: operators, primary types, function types, tuples, mapped types and lists.
 
+import { expected, markedToken, withoutHelp } from '../support/messages.mjs';
 import { creationOrder, errors, recoveredTrees, spans, trees, valid } from '../support/tables.mjs';
 
-const ts = { lang: 'ts' };
+const TS = { lang: 'ts' };
 
 /** Each row is a type and its tree. */
 function types(title, rows, check = trees) {
   const asAlias = ([type, tree]) => [`type T = ${type}`, `(TsTypeAlias %T ${tree})`];
-  check(title, rows.map(asAlias), ts);
+  check(title, rows.map(asAlias), TS);
 }
 
 /** The type around a failure adds an error of its own, at the same token. */
 function typeFailures(title, rows) {
   const withOuterError = ([type, message, help]) => {
-    const found = `, but found '${type.match(/«(.*)»/)[1] || 'end of file'}'`;
-    const outer = { message: `Expected a type${found}`, help: null, mark: 0 };
-    return [`type T = ${type}`, { message: message + found, help }, outer];
+    const found = markedToken(type);
+    const inner = { message: `${message}, but found '${found}'`, help };
+    return [`type T = ${type}`, inner, { ...expected('a type', found), mark: 0 }];
   };
-  errors(title, rows.map(withOuterError), ts);
+  errors(title, rows.map(withOuterError), TS);
 }
 
 types('unions and intersections', [
@@ -96,7 +97,7 @@ valid(
   ['{ a, b: [, c], ...d }', '{ [k]: a, 1: b }: A', '[a = 1]', '[...[a]]?', '{} = {}'].map(
     (parameter) => `type T = (${parameter}) => void`,
   ),
-  ts,
+  TS,
 );
 
 types('type predicates', [
@@ -163,7 +164,7 @@ trees(
       '(TsTypeAlias %T (TsTypeReference A <(TsFunctionType <%B> (Params) (: C))>))',
     ],
   ],
-  ts,
+  TS,
 );
 
 trees(
@@ -179,7 +180,7 @@ trees(
     ['function f(): a\nis', '(TsFunction %f (Params) (: a)) is'],
     ['type T = A\n| B\n& C', '(TsTypeAlias %T (TsUnionType A (TsIntersectionType B C)))'],
   ],
-  ts,
+  TS,
 );
 
 spans(
@@ -196,7 +197,7 @@ spans(
     ['type T = «import("m").«A.B»<C>»', 'TsImportType', 'TsQualifiedName'],
     ['type T = ««A[][K]» extends B ? C : D»', 'TsConditionalType', 'TsIndexedAccessType'],
   ],
-  ts,
+  TS,
 );
 
 creationOrder(
@@ -208,7 +209,7 @@ creationOrder(
        TsTypeAliasDeclaration Program`,
     ],
   ],
-  ts,
+  TS,
 );
 
 typeFailures('types that break off', [
@@ -269,12 +270,12 @@ typeFailures('types that break off', [
   ],
 ]);
 
-const conditionalHelp = "A conditional type is written 'T extends U ? X : Y'";
+const CONDITIONAL_HELP = "A conditional type is written 'T extends U ? X : Y'";
 
 errors(
   'other errors in types',
   [
-    ['type T = () => «;»', { message: "Expected a type, but found ';'", help: null }],
+    ['type T = () => «;»', expected('a type', ';')],
     ['type T = «-» a', "Expected a type, but found '-'"],
     [
       'type T = (a: A) «:» B',
@@ -286,8 +287,8 @@ errors(
     ['type T = new «(this: A)» => B', { message: "A 'this' parameter is not allowed here" }],
     [
       'type T = A extends B «C» «D»',
-      { message: "Expected '?' in a conditional type, but found 'C'", help: conditionalHelp },
-      { message: "Expected ':' in a conditional type, but found 'D'", help: conditionalHelp },
+      { message: "Expected '?' in a conditional type, but found 'C'", help: CONDITIONAL_HELP },
+      { message: "Expected ':' in a conditional type, but found 'D'", help: CONDITIONAL_HELP },
     ],
     [
       'type T = [«if»: A, B<«class»>]',
@@ -295,8 +296,8 @@ errors(
       "Expected a type, but found 'class'",
     ],
     ['function f(): «if» is A {}', "'if' is reserved and cannot be used as an identifier"],
-    ['type T = A<«>»', { message: 'A type argument list cannot be empty', help: null }],
-    ['type T<«>=» A', { message: 'A type parameter list cannot be empty', help: null }],
+    ['type T = A<«>»', withoutHelp('A type argument list cannot be empty')],
+    ['type T<«>=» A', withoutHelp('A type parameter list cannot be empty')],
     [
       'type T<A «B»> = C',
       {
@@ -306,14 +307,14 @@ errors(
     ],
     [
       'type T<out «in» «in» A> = B',
-      { message: "'in' modifier must precede 'out' modifier.", help: null },
-      { message: "Duplicate 'in' modifier on type parameter", help: null },
+      withoutHelp("'in' modifier must precede 'out' modifier."),
+      withoutHelp("Duplicate 'in' modifier on type parameter"),
     ],
     ['type T<«const»> = A', "'const' is reserved and cannot be used as a binding identifier"],
     // The lexer's error is met by a look ahead, which has no message of its own.
     ['type T = «abstract» "', 'Invalid statement'],
   ],
-  ts,
+  TS,
 );
 
 types(
@@ -334,5 +335,5 @@ errors(
       "'await' cannot be used as a binding identifier in this context",
     ],
   ],
-  { ...ts, sourceType: 'script' },
+  { ...TS, sourceType: 'script' },
 );

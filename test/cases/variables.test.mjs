@@ -3,8 +3,8 @@
 import { expected, missingSemicolon, withoutHelp } from '../support/messages.mjs';
 import { creationOrder, errors, recoveredTrees, spans, trees, valid } from '../support/tables.mjs';
 
-const script = { sourceType: 'script' };
-const ts = { lang: 'ts' };
+const SCRIPT = { sourceType: 'script' };
+const TS = { lang: 'ts' };
 
 const uninitialized = (keywords) => ({
   message: `'${keywords}' declarations must be initialized`,
@@ -39,7 +39,7 @@ trees(
     ['using\na; using[0]', 'using a (Member computed using 0)'],
     ['let yield, await', '(let (Declarator %yield) (Declarator %await))'],
   ],
-  script,
+  SCRIPT,
 );
 
 trees('`using` as the operand of `await`', [
@@ -85,7 +85,7 @@ recoveredTrees(
     ['await using a = b', '(await using (Declarator %a b))'],
     ['var if', '(var (Declarator %if))'],
   ],
-  script,
+  SCRIPT,
 );
 
 errors('words that cannot be declared', [
@@ -107,7 +107,7 @@ trees(
     ['declare const a, await', '(const declare (Declarator %a) (Declarator %await))'],
     ['const enum A {}', '(TsEnum const %A (TsEnumBody))'],
   ],
-  ts,
+  TS,
 );
 
 errors(
@@ -116,7 +116,7 @@ errors(
     ['let { a }«!»: A = b', DEFINITE],
     ['for (let a«!»: A;;);', DEFINITE],
   ],
-  ts,
+  TS,
 );
 
 trees('a declaration file is ambient unasked', [['const a', '(const (Declarator %a))']], {
@@ -149,7 +149,7 @@ trees(
     ['for (async.a of b);', '(ForOf (Member async .a) b Empty)'],
     ['for (async of => a;;);', '(For init=(Arrow expression async (Params %of) a) Empty)'],
   ],
-  script,
+  SCRIPT,
 );
 
 valid('a shorthand default in the head is fine in a target', [
@@ -208,7 +208,7 @@ spans(
     ['«for («let a» ;;) {}» ;', 'ForStatement', 'VariableDeclaration'],
     ['«for await («await using a» of b) ;»', 'ForOfStatement', 'VariableDeclaration'],
   ],
-  ts,
+  TS,
 );
 
 creationOrder('the head is finished before the rest is read', [

@@ -1,15 +1,16 @@
 // Generated programs and patterns: wherever Node's engine and acorn agree on valid or invalid, so
 // must we. QEL_DIFFERENTIAL_COUNT sets the length of the run, and QEL_DIFFERENTIAL_SEED its cases.
+
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import * as acorn from 'acorn';
 
 import { parse } from '../support/addon.mjs';
+import { Random } from '../support/random.mjs';
 import { engineVerdicts } from './engine-verdicts.mjs';
 import { generatePattern } from './generators/patterns.mjs';
 import { generateProgram } from './generators/programs.mjs';
-import { Random } from './generators/random.mjs';
 import { isIntendedDifference } from './intended-differences.mjs';
 
 const COUNT = Number(process.env.QEL_DIFFERENTIAL_COUNT ?? 10_000);
@@ -32,7 +33,10 @@ function differential(title, generate) {
   test(title, async (t) => {
     const { validCount, disputed } = compareWithAcorn(generate);
     const verdicts = await engineVerdicts(disputed);
-    const outvoted = disputed.filter(({ isValid }, index) => verdicts[index] === isValid);
+    const isAcornsFault = await acornErrsApartFromUsing(disputed);
+    const outvoted = disputed.filter(
+      ({ isValid }, index) => verdicts[index] === isValid && !isAcornsFault[index],
+    );
     const failures = outvoted.filter((item) => !isIntendedDifference(parseCase(item)));
 
     t.diagnostic(
@@ -57,6 +61,30 @@ function compareWithAcorn(generate) {
     if (isValid !== (parseCase(item).diagnostics.length === 0)) disputed.push({ ...item, isValid });
   }
   return { validCount, disputed };
+}
+
+// Node 20 knows no `using`, so it backs acorn in rejecting any program that has one. Where it
+// accepts the same program with `const`, and acorn still doesn't, its vote is ours after all.
+async function acornErrsApartFromUsing(items) {
+  const twins = items.map(withConstForUsing);
+  const verdicts = await engineVerdicts(twins);
+  return twins.map((twin, n) => twin !== items[n] && verdicts[n] && !acornAccepts(twin));
+}
+
+/** The same item if we reject it, or it has no `using`. */
+function withConstForUsing(item) {
+  const tree = parseCase(item);
+  const declarations = Array.from(tree.walk(), ({ id }) => id).filter(
+    (id) => tree.kind(id) === 'VariableDeclaration' && tree.get(id, 'kind').endsWith('using'),
+  );
+  if (tree.diagnostics.length > 0 || declarations.length === 0) return item;
+
+  let { source } = item;
+  for (const id of declarations.sort((a, b) => tree.start(b) - tree.start(a))) {
+    const [first] = tree.get(id, 'declarations');
+    source = `${source.slice(0, tree.start(id))}const ${source.slice(tree.start(first))}`;
+  }
+  return { ...item, source };
 }
 
 function parseCase({ source, sourceType, preserveParens }) {

@@ -1,5 +1,6 @@
 // Asks Node's own engine whether sources are valid. It answers from a worker, because compiling a
 // module without running it takes a command-line flag.
+
 import { once } from 'node:events';
 import vm from 'node:vm';
 import { parentPort, Worker, workerData } from 'node:worker_threads';

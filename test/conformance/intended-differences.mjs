@@ -22,13 +22,6 @@ const ACCEPTED_ON_PURPOSE = [
       (tree.kind(id) === 'ImportDeclaration' && tree.get(id, 'phase')) ||
       (tree.kind(id) === 'ImportExpression' && (tree.get(id, 'phase') || tree.get(id, 'isSync'))),
   },
-  {
-    reason: 'Node 20 knows no `using`, and acorn misreads a `/` in places, as in `await /=/`',
-    matches: (tree, id) =>
-      tree.kind(id) === 'VariableDeclaration' &&
-      tree.get(id, 'kind').endsWith('using') &&
-      tree.source.includes('/'),
-  },
 ];
 
 /** Whether `tree`, whose verdict both judges dispute, holds one of the known differences. */

@@ -1,4 +1,5 @@
 // Generates what is declared or assigned to: names, members, and array and object patterns.
+
 import { assignment, member, primary, propertyKey } from './expressions.mjs';
 import { name } from './tokens.mjs';
 

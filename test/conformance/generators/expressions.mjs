@@ -1,7 +1,8 @@
 // Generates expressions, by precedence level from the loosest to the tightest.
+
+import { words } from '../../support/words.mjs';
 import { assignmentTarget, simpleTarget } from './destructuring.mjs';
 import { arrow, classDefinition, functionDefinition, method } from './functions.mjs';
-import { words } from './random.mjs';
 import { anyWord, literal, literalKey, name, privateName, templateText } from './tokens.mjs';
 
 const ASSIGNMENT_OPERATORS = words`+= -= *= /= %= **= <<= >>= >>>= &= |= ^= &&= ||= ??=`;

@@ -1,7 +1,8 @@
 // Generates functions, arrows, methods and classes.
+
+import { words } from '../../support/words.mjs';
 import { binding, elements, initializer } from './destructuring.mjs';
 import { assignment, leftHandSide, propertyKey } from './expressions.mjs';
-import { words } from './random.mjs';
 import { body, semicolon, statementList } from './statements.mjs';
 import { name, privateName } from './tokens.mjs';
 

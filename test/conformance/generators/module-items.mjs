@@ -1,4 +1,5 @@
 // Generates import and export declarations.
+
 import { assignment } from './expressions.mjs';
 import { classDefinition, functionDefinition } from './functions.mjs';
 import { declaration, semicolon } from './statements.mjs';

@@ -1,6 +1,7 @@
 // Generates regular-expression literals. They follow the grammar of their flags most of the time,
 // and stray into what only another mode allows, or none, often enough that many are invalid.
-import { words } from './random.mjs';
+
+import { words } from '../../support/words.mjs';
 
 const CHARACTERS = words`a b c k p q u x z A Z 0 1 9 _ , = < > : ! & é 😀 😁 ＠`;
 const SYNTAX = words`^ $ \ . * + ? ( ) [ ] { } | - -- && ?< \k \q{ \u \c \p {1}`;

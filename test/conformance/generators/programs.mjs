@@ -1,9 +1,10 @@
 // Generates small programs that are dense in early errors. The generators write a space between any
 // two tokens; here the tokens are disturbed and laid out, which brings in the lexical rules and the
 // insertion of semicolons.
+
+import { words } from '../../support/words.mjs';
 import { moduleItem } from './module-items.mjs';
 import { Place } from './place.mjs';
-import { words } from './random.mjs';
 import { body, statementListItem } from './statements.mjs';
 
 const STRAY_TOKENS = words`

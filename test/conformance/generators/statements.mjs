@@ -1,9 +1,10 @@
 // Generates statements and declarations.
+
+import { words } from '../../support/words.mjs';
 import { assignmentTarget, binding, initializer } from './destructuring.mjs';
 import { assignment, expression } from './expressions.mjs';
 import { classDefinition, functionDefinition } from './functions.mjs';
 import { moduleItem } from './module-items.mjs';
-import { words } from './random.mjs';
 import { name, string } from './tokens.mjs';
 
 /** Directives and then statements: the inside of a program or of a function. */

@@ -1,5 +1,6 @@
 // Names and literals. There are few names, so that declarations collide.
-import { words } from './random.mjs';
+
+import { words } from '../../support/words.mjs';
 
 const NAMES = words`a b c d e f`;
 const CONTEXTUAL_WORDS = words`async of get set as from target meta using constructor é 𝒜 $ _`;
