@@ -25,11 +25,15 @@ void* BumpArena::allocate_in_new_chunk(size_t bytes) {
 }
 
 std::byte* BumpArena::add_chunk(size_t bytes) {
-  void* memory = heap_allocate(sizeof(Chunk) + bytes, alignment);
-  advise_huge_pages(memory, sizeof(Chunk) + bytes);
+  // Only whole, aligned huge pages can be had, and the ragged ends would cost more than all the
+  // rest.
+  const size_t unit = bytes >= huge_page_size ? huge_page_size : alignment;
+  const size_t size = round_up(sizeof(Chunk) + bytes, unit);
+  void* memory = heap_allocate(size, unit);
+  advise_huge_pages(memory, size);
   last_chunk_ = new (memory) Chunk{.previous = last_chunk_};
   auto* blocks = reinterpret_cast<std::byte*>(last_chunk_ + 1);
-  poison(blocks, bytes);
+  poison(blocks, size - sizeof(Chunk));
   return blocks;
 }
 

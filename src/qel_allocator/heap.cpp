@@ -37,13 +37,12 @@ void heap_free(void* block) {
 }
 
 void advise_huge_pages(void* block, size_t bytes) {
-  constexpr size_t huge_page = size_t{2} << 20;
   const auto address = reinterpret_cast<uintptr_t>(block);
-  const size_t skipped = round_up(address, huge_page) - address;
-  if (bytes < skipped + huge_page) return;
+  const size_t skipped = round_up(address, huge_page_size) - address;
+  if (bytes < skipped + huge_page_size) return;
   // Only advice: where the kernel declines it, the block works all the same.
-  madvise(static_cast<std::byte*>(block) + skipped, (bytes - skipped) / huge_page * huge_page,
-          MADV_HUGEPAGE);
+  madvise(static_cast<std::byte*>(block) + skipped,
+          (bytes - skipped) / huge_page_size * huge_page_size, MADV_HUGEPAGE);
 }
 
 }  // namespace qel
