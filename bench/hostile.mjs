@@ -35,8 +35,8 @@ export function printHostile({ effort }) {
   const candidates = slowest(inputs.flatMap(callsOf), 1)
     .filter(({ name }, index, all) => all.findIndex((other) => other.name === name) === index)
     .slice(0, isSmoke ? 1 : ROWS_SHOWN);
-  const unit = leastCpuTime(ourParse(loadFiles(WORKLOADS.typescript)[0], true), effort.runs);
-  const rows = slowest(candidates, effort.runs).map(({ name, time, args }) => ({
+  const unit = leastCpuTime(ourParse(loadFiles(WORKLOADS.typescript)[0], true), effort.rounds);
+  const rows = slowest(candidates, effort.rounds).map(({ name, time, args }) => ({
     name,
     parses: time / unit,
     mebibytes: peakMemory(...args) / 2 ** 20,

@@ -8,7 +8,7 @@ import { ourParse } from './workloads.mjs';
 
 const { file, effort } = workerData;
 const run = ourParse({ ...file, bytes: Buffer.from(file.bytes) }, false);
-const timeRuns = () => sample(run, effort.runs, effort.milliseconds);
+const timeRuns = () => sample(run, effort.runs, effort.rounds * effort.milliseconds);
 
 timeRuns();
 parentPort.postMessage('warm');

@@ -17,9 +17,12 @@ const atLeast = (limit) => (value) => [`≥ ${limit}`, value >= limit ? '✓' : 
 export async function printScaling({ effort }) {
   const [typescript] = loadFiles(WORKLOADS.typescript);
   const [base] = loadFiles(WORKLOADS['react-dom']);
-  const timePerByte = (file) =>
-    medianMilliseconds(ourParse(file, false), effort) / file.bytes.length;
-  const slowdown = (text) => timePerByte(withText(base, text)) / timePerByte(base);
+  const slowdown = (text) => {
+    const other = withText(base, text);
+    const calls = [base, other].map((file) => ourParse(file, false));
+    const [baseTime, otherTime] = medianMilliseconds(calls, inShortTurns(effort));
+    return otherTime / other.bytes.length / (baseTime / base.bytes.length);
+  };
   const large = base.text.repeat(Math.ceil(LARGE_SIZE / base.bytes.length));
   const speedUp =
     (await throughput(base, WORKER_COUNT, effort)) / (await throughput(base, 1, effort));
@@ -35,6 +38,11 @@ export async function printScaling({ effort }) {
     ['memory and growth', 'measured', 'limit', 'met'],
     rows.map(([title, value, judge]) => [title, value.toFixed(2), ...judge(value)]),
   );
+}
+
+/** For ratios so close to 1 that a little drift would drown them. */
+function inShortTurns({ rounds, runs, milliseconds }) {
+  return { rounds: rounds * rounds, runs, milliseconds: milliseconds / rounds };
 }
 
 function memoryPerByte(file, semantic) {

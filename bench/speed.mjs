@@ -27,23 +27,17 @@ export function printSpeed(names, { effort, withPeers }) {
 function measure(workload, effort, withPeers) {
   const files = loadFiles(workload);
   files.forEach(assertClean);
-  const bytes = files.reduce((sum, file) => sum + file.bytes.length, 0);
 
-  function speedOf(prepare) {
-    const runs = files.map(prepare);
-    const time = medianMilliseconds(() => runs.forEach((run) => run()), effort);
-    return megabytesPerSecond(bytes, time);
-  }
+  const rival = ({ readsTypeScript, parse }) =>
+    withPeers && (readsTypeScript || files[0].lang === 'js') && ((file) => () => parse(file));
+  const [fromText, withoutPass, withPass, engine, ...peers] = speedsOf(files, effort, [
+    parseFromText,
+    ...MODES.map((mode) => (file) => ourParse(file, mode.semantic)),
+    ...[ENGINE, ...Object.values(PEERS)].map(rival),
+  ]);
 
-  function rivalSpeed({ readsTypeScript, parse }) {
-    const takesPart = withPeers && (readsTypeScript || files[0].lang === 'js');
-    return takesPart ? speedOf((file) => () => parse(file)) : 0;
-  }
-
-  const peers = Object.values(PEERS).map(rivalSpeed);
-  const engine = rivalSpeed(ENGINE);
   const ours = MODES.flatMap((mode) => {
-    const speed = speedOf((file) => ourParse(file, mode.semantic));
+    const speed = mode.semantic ? withPass : withoutPass;
     const overPeer = workload.hasSmallFiles ? mode.overPeerOnSmallFiles : mode.overPeer;
     return [
       showSpeed(speed),
@@ -51,8 +45,25 @@ function measure(workload, effort, withPeers) {
       showRatio(speed, engine, mode.overEngine),
     ];
   });
-  const fromText = showSpeed(speedOf(parseFromText));
-  return [(bytes / 1e6).toFixed(1), ...[...peers, engine].map(showSpeed), ...ours, fromText];
+  const megabytes = (totalBytes(files) / 1e6).toFixed(1);
+  return [megabytes, ...[...peers, engine].map(showSpeed), ...ours, showSpeed(fromText)];
+}
+
+/** Each contender makes, of a file, the call to be timed. One that is false has the speed 0. */
+function speedsOf(files, effort, contenders) {
+  const present = contenders.filter(Boolean);
+  const passes = present.map((prepare) => {
+    const calls = files.map(prepare);
+    return () => calls.forEach((call) => call());
+  });
+  const times = medianMilliseconds(passes, effort);
+  return contenders.map((contender) =>
+    contender ? megabytesPerSecond(totalBytes(files), times[present.indexOf(contender)]) : 0,
+  );
+}
+
+function totalBytes(files) {
+  return files.reduce((sum, file) => sum + file.bytes.length, 0);
 }
 
 /** A parse that stopped at an error would look very fast. */

@@ -1,9 +1,10 @@
 // Timing and table printing, shared by the benchmarks.
 
-/** How long to go on: both limits must be reached, once for the warm-up and once for the runs. */
-export const FULL_EFFORT = { runs: 5, milliseconds: 700 };
-export const SMOKE_EFFORT = { runs: 1, milliseconds: 0 };
+/** How long to go on. In each round, both limits must be reached. */
+export const FULL_EFFORT = { rounds: 5, runs: 1, milliseconds: 200 };
+export const SMOKE_EFFORT = { rounds: 1, runs: 1, milliseconds: 0 };
 
+const WARM_UP_RUNS = 2;
 const WARM_UP_SHARE = 0.4;
 
 export function milliseconds(run) {
@@ -12,12 +13,21 @@ export function milliseconds(run) {
   return performance.now() - start;
 }
 
-export function medianMilliseconds(run, effort = FULL_EFFORT) {
-  // What an earlier contender left behind must not be collected on this one's time.
-  globalThis.gc?.();
-  sample(run, Math.floor(effort.runs * WARM_UP_SHARE), effort.milliseconds * WARM_UP_SHARE);
-  const times = sample(run, effort.runs, effort.milliseconds).sort((a, b) => a - b);
-  return times[Math.floor(times.length / 2)];
+/**
+ * The median time of each contender. They take turns over several rounds, so that a machine whose
+ * speed drifts slows them all alike.
+ */
+export function medianMilliseconds(contenders, { rounds, runs, milliseconds: duration }) {
+  const times = contenders.map(() => []);
+  for (let round = 0; round < rounds; round++) {
+    contenders.forEach((run, index) => {
+      // What another contender left behind must not be collected on this one's time.
+      globalThis.gc?.();
+      sample(run, round === 0 && duration > 0 ? WARM_UP_RUNS : 0, duration * WARM_UP_SHARE);
+      times[index].push(...sample(run, runs, duration));
+    });
+  }
+  return times.map((list) => list.sort((a, b) => a - b)[Math.floor(list.length / 2)]);
 }
 
 /** The times of at least `runs` runs, which together take at least `duration` milliseconds. */
