@@ -60,8 +60,7 @@ const ByteFacts& facts_of(char byte);
 [[gnu::noinline]] bool scan_on_next_line(Lexer& lexer, size_t line_break);
 [[gnu::always_inline]] inline bool scan_token(Lexer& lexer, TokenStart start);
 [[gnu::always_inline]] inline bool scan_word(Lexer& lexer, TokenStart start, const char* text);
-[[gnu::noinline]] bool scan_long_word(Lexer& lexer, TokenStart start);
-bool ends_word(uint8_t next);
+[[gnu::noinline]] bool scan_identifier(Lexer& lexer, TokenStart start, size_t end);
 bool accept(Lexer& lexer, TokenStart start, KindWord word, size_t end);
 [[gnu::noinline]] bool scan_operator(Lexer& lexer, TokenStart start, const char* text);
 bool may_start_comment(TokenKind kind, const char* text);
@@ -103,25 +102,34 @@ bool scan_token(Lexer& lexer, TokenStart start) {
     return accept(lexer, start, first.alone, start.offset + 1);
   }
   if (text[0] == '"' || text[0] == '\'') return scan_string(lexer, start, text[0]);
+  if (!is_ascii(text[0])) return scan_identifier(lexer, start, start.offset);
   return scan_integer(lexer, start, text);
 }
 
 bool scan_word(Lexer& lexer, TokenStart start, const char* text) {
   const uint32_t stops = mismatch_chunk(text, is_ascii_word_byte);
-  if (stops == 0) return scan_long_word(lexer, start);
+  if (stops == 0) return scan_identifier(lexer, start, start.offset + sizeof(Chunk));
   const size_t length = std::countr_zero(stops);
-  if (!ends_word(text[length])) return false;
+  if (!is_ascii(text[length])) return scan_identifier(lexer, start, start.offset + length);
+  if (text[length] == '\\') return false;
   return accept(lexer, start, lookup_keyword(pack_in_place(text, length)), start.offset + length);
 }
 
-// No keyword is as long as a chunk.
-bool scan_long_word(Lexer& lexer, TokenStart start) {
-  const uint32_t end = skip_while(lexer.source, start.offset + sizeof(Chunk), is_ascii_word_byte);
-  return ends_word(lexer.byte_at(end)) && accept(lexer, start, kind_word(IdentifierToken), end);
-}
-
-bool ends_word(uint8_t next) {
-  return next != '\\' && is_ascii(next);
+// For a word that is no keyword, being as long as a chunk or having a letter outside ASCII. It is
+// known to reach up to `end`.
+bool scan_identifier(Lexer& lexer, TokenStart start, size_t end) {
+  for (;;) {
+    while (!is_ascii(lexer.byte_at(end))) {
+      const auto character = decode_code_point(lexer.source, end);
+      const auto fits = end == start.offset ? is_id_start : is_id_continue;
+      if (!character || !fits(character->value)) return false;
+      end += character->length;
+    }
+    end = skip_while(lexer.source, end, is_ascii_word_byte);
+    const uint8_t next = lexer.byte_at(end);
+    if (is_ascii(next))
+      return next != '\\' && accept(lexer, start, kind_word(IdentifierToken), end);
+  }
 }
 
 bool accept(Lexer& lexer, TokenStart start, KindWord word, size_t end) {
