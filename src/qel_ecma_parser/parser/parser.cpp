@@ -16,6 +16,7 @@ constexpr size_t mebibyte = size_t{1} << 20;
 constexpr std::string_view hashbang_mark = "#!";
 
 uint32_t hashbang_end(std::string_view source);
+int64_t reread_budget_for(std::string_view source);
 void reserve_for_source(Parser& p);
 size_t estimate_node_count(size_t length);
 [[gnu::noinline]] Parsed<> advance_over_escape(Parser& p);
@@ -33,7 +34,7 @@ Parser::Parser(BumpArena& arena, std::string_view source, ParserOptions options)
       ast(arena, source, options.source_type_code, options.lang_code),
       list_scratch(arena),
       inner_list_scratch(arena),
-      reread_budget(static_cast<int64_t>((2 * mebibyte) + (8 * source.size()))) {
+      reread_budget(reread_budget_for(source)) {
   lexer.collect_comments = options.collect_comments;
   lexer.legacy_comments_enabled = goal != SourceType::Module;
   if (lexer.position != 0) hashbang_span = {.start = hashbang_mark.size(), .end = lexer.position};
@@ -81,6 +82,13 @@ namespace {
 uint32_t hashbang_end(std::string_view source) {
   QEL_CHECK(source.size() <= UINT32_MAX, "assertion failed: source.len() <= u32::MAX as usize");
   return source.starts_with(hashbang_mark) ? find_line_end(source, hashbang_mark.size()) : 0;
+}
+
+// Real code is read again only in small parts. The fixed share lets a small source nest deeply.
+int64_t reread_budget_for(std::string_view source) {
+  constexpr size_t fixed_share = 4 * mebibyte;
+  constexpr size_t readings_of_the_whole = 8;
+  return static_cast<int64_t>(fixed_share + (readings_of_the_whole * source.size()));
 }
 
 // Growing means copying, and leaves the old block behind.
