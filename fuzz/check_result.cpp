@@ -14,41 +14,11 @@
 namespace qel {
 namespace {
 
-void check_span(const Ast& ast, Span span, std::string_view failure_message) {
-  QEL_CHECK(span.start <= span.end && span.end <= ast.source().size(), failure_message);
-}
-
-void check_text(const std::optional<DiagnosticText>& text) {
-  if (!text) return;
-  std::string repaired;
-  append_lossy_utf8(repaired, text->view());
-  QEL_CHECK(repaired == text->view(), "a text of a diagnostic is not UTF-8");
-}
-
-void check_diagnostic(const Ast& ast, const Diagnostic& diagnostic) {
-  QEL_CHECK(!diagnostic.message.view().empty(), "a diagnostic has no message");
-  check_span(ast, diagnostic.span, "a diagnostic has a bad span");
-  check_text(diagnostic.message);
-  check_text(diagnostic.help);
-  for (const DiagnosticLabel& label : diagnostic.labels) {
-    check_span(ast, label.span, "a label has a bad span");
-    check_text(label.text);
-  }
-}
-
-void check_comments(const Ast& ast) {
-  uint32_t previous_end = 0;
-  for (const Comment& comment : ast.comment_list) {
-    check_span(ast, comment.span, "a comment has a bad span");
-    QEL_CHECK(previous_end <= comment.span.start, "comments overlap or are out of order");
-    previous_end = comment.span.end;
-  }
-}
-
-// Leaves alone what isn't ASCII, since some of that is white space.
-bool has_visible_ascii(std::string_view text) {
-  return std::ranges::any_of(text, [](char c) { return c > ' ' && c <= '~'; });
-}
+void check_span(const Ast& ast, Span span, std::string_view failure_message);
+void check_comments(const Ast& ast);
+void check_diagnostic(const Ast& ast, const Diagnostic& diagnostic);
+void check_text(const std::optional<DiagnosticText>& text);
+bool has_visible_ascii(std::string_view text);
 
 }  // namespace
 
@@ -84,4 +54,43 @@ void check_transfer_buffer(const ParseResult& result) {
   QEL_CHECK(write_over(std::byte{0}) == write_over(~std::byte{0}), "a byte is left unwritten");
 }
 
+namespace {
+
+void check_span(const Ast& ast, Span span, std::string_view failure_message) {
+  QEL_CHECK(span.start <= span.end && span.end <= ast.source().size(), failure_message);
+}
+
+void check_comments(const Ast& ast) {
+  uint32_t previous_end = 0;
+  for (const Comment& comment : ast.comment_list) {
+    check_span(ast, comment.span, "a comment has a bad span");
+    QEL_CHECK(previous_end <= comment.span.start, "comments overlap or are out of order");
+    previous_end = comment.span.end;
+  }
+}
+
+void check_diagnostic(const Ast& ast, const Diagnostic& diagnostic) {
+  QEL_CHECK(!diagnostic.message.view().empty(), "a diagnostic has no message");
+  check_span(ast, diagnostic.span, "a diagnostic has a bad span");
+  check_text(diagnostic.message);
+  check_text(diagnostic.help);
+  for (const DiagnosticLabel& label : diagnostic.labels) {
+    check_span(ast, label.span, "a label has a bad span");
+    check_text(label.text);
+  }
+}
+
+void check_text(const std::optional<DiagnosticText>& text) {
+  if (!text) return;
+  std::string repaired;
+  append_lossy_utf8(repaired, text->view());
+  QEL_CHECK(repaired == text->view(), "a text of a diagnostic is not UTF-8");
+}
+
+// Leaves alone what isn't ASCII, since some of that is white space.
+bool has_visible_ascii(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) { return c > ' ' && c <= '~'; });
+}
+
+}  // namespace
 }  // namespace qel

@@ -15,8 +15,52 @@ struct Walk {
   bool allows_holes = false;
 };
 
+enum class Visit : uint8_t { Unseen, Open, Done };
+
+void check_node(Walk& walk, NodeId id);
 template <typename Struct, typename... Probes>
 void check_fields(Walk& walk, const std::byte* bytes, Probes... probes);
+
+}  // namespace
+
+void check_tree(const Ast& ast) {
+  QEL_CHECK(ast.root && index_of(*ast.root) == ast.nodes.size() - 1 && ast.is<Program>(*ast.root),
+            "the last node is not the root");
+
+  // A node stays on the stack, open, until its children are done. It may have two parents.
+  std::vector<Visit> visits(ast.nodes.size(), Visit::Unseen);
+  Walk walk{.ast = ast, .pending = {*ast.root}};
+  while (!walk.pending.empty()) {
+    const NodeId id = walk.pending.back();
+    Visit& visit = visits[index_of(id)];
+    if (visit != Visit::Unseen) {
+      visit = Visit::Done;
+      walk.pending.pop_back();
+      continue;
+    }
+    visit = Visit::Open;
+    const size_t first_child = walk.pending.size();
+    check_node(walk, id);
+    for (const NodeId child : std::span(walk.pending).subspan(first_child)) {
+      QEL_CHECK(index_of(child) < visits.size(), "a child's id is out of bounds");
+      QEL_CHECK(visits[index_of(child)] != Visit::Open, "a node is its own ancestor");
+    }
+  }
+}
+
+namespace {
+
+void check_node(Walk& walk, NodeId id) {
+  walk.allows_holes = walk.ast.is<ArrayExpression, ArrayPattern>(id);
+  const auto* payload = reinterpret_cast<const std::byte*>(&walk.ast.nodes.payload(id));
+  switch (walk.ast.kind(id)) {
+#define QEL_CASE(Name) \
+  case NodeKind::Name: return check_fields<Name>(walk, payload);
+    QEL_NODE_KINDS(QEL_CASE)
+#undef QEL_CASE
+  }
+  fatal("a node is of no known kind");
+}
 
 // The accessors of `Ast` check the bounds. Loading a `bool` that is neither 0 nor 1 is for the
 // sanitizer to catch.
@@ -83,45 +127,5 @@ void check_fields(Walk& walk, const std::byte* bytes, Probes... probes) {
   }
 }
 
-void check_node(Walk& walk, NodeId id) {
-  walk.allows_holes = walk.ast.is<ArrayExpression, ArrayPattern>(id);
-  const auto* payload = reinterpret_cast<const std::byte*>(&walk.ast.nodes.payload(id));
-  switch (walk.ast.kind(id)) {
-#define QEL_CASE(Name) \
-  case NodeKind::Name: return check_fields<Name>(walk, payload);
-    QEL_NODE_KINDS(QEL_CASE)
-#undef QEL_CASE
-  }
-  fatal("a node is of no known kind");
-}
-
-enum class Visit : uint8_t { Unseen, Open, Done };
-
 }  // namespace
-
-void check_tree(const Ast& ast) {
-  QEL_CHECK(ast.root && index_of(*ast.root) == ast.nodes.size() - 1 && ast.is<Program>(*ast.root),
-            "the last node is not the root");
-
-  // A node stays on the stack, open, until its children are done. It may have two parents.
-  std::vector<Visit> visits(ast.nodes.size(), Visit::Unseen);
-  Walk walk{.ast = ast, .pending = {*ast.root}};
-  while (!walk.pending.empty()) {
-    const NodeId id = walk.pending.back();
-    Visit& visit = visits[index_of(id)];
-    if (visit != Visit::Unseen) {
-      visit = Visit::Done;
-      walk.pending.pop_back();
-      continue;
-    }
-    visit = Visit::Open;
-    const size_t first_child = walk.pending.size();
-    check_node(walk, id);
-    for (const NodeId child : std::span(walk.pending).subspan(first_child)) {
-      QEL_CHECK(index_of(child) < visits.size(), "a child's id is out of bounds");
-      QEL_CHECK(visits[index_of(child)] != Visit::Open, "a node is its own ancestor");
-    }
-  }
-}
-
 }  // namespace qel

@@ -9,25 +9,25 @@ namespace qel {
 namespace parser {
 namespace {
 
-void set_goal(Parser& p, SourceType goal) {
-  p.goal = goal;
-  p.ast.source_type_code = goal;
+ParseResult parse_unambiguous(BumpArena& arena, std::string_view source, ParserOptions options);
+void set_goal(Parser& p, SourceType goal);
+Context return_deferral(ParserOptions options);
+bool saw_module_syntax(const Parser& p);
+ParseResult finish_as_script(Parser& p, Parsed<Body> body);
+
+}  // namespace
+}  // namespace parser
+
+ParseResult parse(BumpArena& arena, std::string_view source, ParserOptions options) {
+  if (options.source_type_code == SourceType::Unambiguous) {
+    return parser::parse_unambiguous(arena, source, options);
+  }
+  parser::Parser p(arena, source, options);
+  return finish_parse(p, parse_program_body(p));
 }
 
-bool saw_module_syntax(const Parser& p) {
-  return p.module_detection.state == ModuleDetectionState::ModuleSyntaxSeen;
-}
-
-// A script that returns at its top level can only be a CommonJS module.
-ParseResult finish_as_script(Parser& p, Parsed<Body> body) {
-  set_goal(p, p.module_detection.has_deferred() ? SourceType::CommonJs : SourceType::Script);
-  return finish_parse(p, body);
-}
-
-// Declaration files are never CommonJS wrappers.
-Context return_deferral(ParserOptions options) {
-  return Context().with(DeferTopLevelReturn, options.lang_code != Lang::Dts);
-}
+namespace parser {
+namespace {
 
 // Most scripts read the same as a module, so that one parse usually settles it.
 ParseResult parse_unambiguous(BumpArena& arena, std::string_view source, ParserOptions options) {
@@ -54,15 +54,26 @@ ParseResult parse_unambiguous(BumpArena& arena, std::string_view source, ParserO
   return finish_parse(as_module, module_body);
 }
 
-}  // namespace
-}  // namespace parser
-
-ParseResult parse(BumpArena& arena, std::string_view source, ParserOptions options) {
-  if (options.source_type_code == SourceType::Unambiguous) {
-    return parser::parse_unambiguous(arena, source, options);
-  }
-  parser::Parser p(arena, source, options);
-  return finish_parse(p, parse_program_body(p));
+void set_goal(Parser& p, SourceType goal) {
+  p.goal = goal;
+  p.ast.source_type_code = goal;
 }
 
+// Declaration files are never CommonJS wrappers.
+Context return_deferral(ParserOptions options) {
+  return Context().with(DeferTopLevelReturn, options.lang_code != Lang::Dts);
+}
+
+bool saw_module_syntax(const Parser& p) {
+  return p.module_detection.state == ModuleDetectionState::ModuleSyntaxSeen;
+}
+
+// A script that returns at its top level can only be a CommonJS module.
+ParseResult finish_as_script(Parser& p, Parsed<Body> body) {
+  set_goal(p, p.module_detection.has_deferred() ? SourceType::CommonJs : SourceType::Script);
+  return finish_parse(p, body);
+}
+
+}  // namespace
+}  // namespace parser
 }  // namespace qel
