@@ -1,16 +1,11 @@
 // Reads shapes off the tree. Nothing here recurses, since names and chains have no depth limit.
 #include "qel_ecma_semantic/syntax.h"
 
+#include "qel_ecma_ast/skip_parentheses.h"
+
 #include <algorithm>
 
 namespace qel::semantic {
-
-NodeId skip_parentheses(const Ast& ast, NodeId expression) {
-  while (const auto parentheses = ast.get_if<ParenthesizedExpression>(expression)) {
-    expression = parentheses->expression;
-  }
-  return expression;
-}
 
 NodeId skip_parentheses_and_chains(const Ast& ast, NodeId expression) {
   expression = skip_parentheses(ast, expression);

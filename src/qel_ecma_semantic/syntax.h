@@ -9,9 +9,7 @@
 
 namespace qel::semantic {
 
-NodeId skip_parentheses(const Ast& ast, NodeId expression);
-
-// Also looks through the wrapper of an optional chain.
+// Looks through parentheses, and through the wrapper of an optional chain.
 NodeId skip_parentheses_and_chains(const Ast& ast, NodeId expression);
 
 // Whether the expression is `a` or `a.b.c`.

@@ -6,7 +6,7 @@
 #include "qel_ecma_parser/parser/expression/primary.h"
 #include "qel_ecma_parser/parser/identifier.h"
 #include "qel_ecma_parser/parser/lookahead.h"
-#include "qel_ecma_parser/parser/ts/interface.h"
+#include "qel_ecma_parser/parser/ts/heritage.h"
 #include "qel_ecma_parser/parser/ts/type_arguments.h"
 #include "qel_ecma_parser/parser/ts/type_parameters.h"
 

@@ -1,10 +1,11 @@
-// The expressions that start with `import`, and the meta properties that `import` and `new` have.
+// The expressions that start with `import`.
 #include "qel_ecma_parser/parser/expression/import_expression.h"
 
 #include <optional>
 
 #include "qel_ecma_parser/parser/diagnostics.h"
 #include "qel_ecma_parser/parser/expression/expression.h"
+#include "qel_ecma_parser/parser/expression/meta_property.h"
 #include "qel_ecma_parser/parser/identifier.h"
 #include "qel_ecma_parser/parser/module_detection.h"
 
@@ -53,21 +54,6 @@ Parsed<NodeId> parse_import_expression(Parser& p) {
              "Expected 'import.meta', 'import.source()', 'import.defer()', or 'import.sync()'");
   }
   return parse_meta_property_name(p, keyword);
-}
-
-Parsed<NodeId> parse_meta_keyword(Parser& p) {
-  check_keyword_spelling(p, p.token());
-  return parse_word<IdentifierName>(p);
-}
-
-Parsed<NodeId> parse_meta_property_name(Parser& p, NodeId meta) {
-  if (!p.token().has(WordClass)) return p.report_expected("Expected an identifier name after '.'");
-  const NodeId property = QEL_TRY(parse_word<IdentifierName>(p));
-  return p.finish(p.ast.span(meta).start, MetaProperty{.meta = meta, .property = property});
-}
-
-bool is_spelled(const Parser& p, std::string_view text) {
-  return p.ast.source_text(p.token().span) == text;
 }
 
 // (, AssignmentExpression)? ,?

@@ -2,7 +2,7 @@
 #include "qel_ecma_parser/parser/expression/new_expression.h"
 
 #include "qel_ecma_parser/parser/expression/chain.h"
-#include "qel_ecma_parser/parser/expression/import_expression.h"
+#include "qel_ecma_parser/parser/expression/meta_property.h"
 #include "qel_ecma_parser/parser/expression/primary.h"
 #include "qel_ecma_parser/parser/module_detection.h"
 

@@ -1,6 +1,7 @@
 // An operand with its prefix operators, and the two update operators in both their places.
 #include "qel_ecma_parser/parser/expression/unary.h"
 
+#include "qel_ecma_ast/skip_parentheses.h"
 #include "qel_ecma_parser/parser/expression/async.h"
 #include "qel_ecma_parser/parser/expression/await_yield.h"
 #include "qel_ecma_parser/parser/expression/expression.h"

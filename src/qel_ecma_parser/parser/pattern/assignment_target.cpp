@@ -1,6 +1,7 @@
 // What may be assigned to.
 #include "qel_ecma_parser/parser/pattern/assignment_target.h"
 
+#include "qel_ecma_ast/skip_parentheses.h"
 #include "qel_ecma_parser/parser/pattern/cover_grammar.h"
 #include "qel_ecma_parser/parser/ts/assertion.h"
 
@@ -49,13 +50,6 @@ bool is_simple_assignment_target(const Ast& ast, NodeId expression) {
       default: return false;
     }
   }
-}
-
-NodeId skip_parentheses(const Ast& ast, NodeId expression) {
-  while (const auto parenthesized = ast.get_if<ParenthesizedExpression>(expression)) {
-    expression = parenthesized->expression;
-  }
-  return expression;
 }
 
 Failure report_parenthesized_pattern(Parser& p, NodeId inner) {

@@ -14,8 +14,6 @@ Parsed<NodeId> check_simple_assignment_target(Parser& p, NodeId expression);
 // A name or a member access without `?.`, under any parentheses and assertions.
 bool is_simple_assignment_target(const Ast& ast, NodeId expression);
 
-NodeId skip_parentheses(const Ast& ast, NodeId expression);
-
 // For a target in parentheses that is not a simple one.
 [[gnu::cold]] Failure report_parenthesized_pattern(Parser& p, NodeId inner);
 

@@ -1,11 +1,11 @@
 // The patterns that declare names.
 #include "qel_ecma_parser/parser/pattern/binding.h"
 
+#include "qel_ecma_ast/skip_parentheses.h"
 #include "qel_ecma_parser/parser/diagnostics.h"
 #include "qel_ecma_parser/parser/expression/array.h"
 #include "qel_ecma_parser/parser/expression/object.h"
 #include "qel_ecma_parser/parser/identifier.h"
-#include "qel_ecma_parser/parser/pattern/assignment_target.h"
 #include "qel_ecma_parser/parser/pattern/cover_grammar.h"
 
 namespace qel::parser {

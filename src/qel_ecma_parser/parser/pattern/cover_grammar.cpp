@@ -2,6 +2,7 @@
 // conversion builds new nodes; the old ones stay in the store, unreferenced.
 #include "qel_ecma_parser/parser/pattern/cover_grammar.h"
 
+#include "qel_ecma_ast/skip_parentheses.h"
 #include "qel_ecma_parser/parser/diagnostics.h"
 #include "qel_ecma_parser/parser/pattern/assignment_target.h"
 #include "qel_ecma_parser/parser/pattern/binding.h"

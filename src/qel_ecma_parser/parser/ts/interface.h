@@ -1,4 +1,4 @@
-// Interfaces, and the lists of types that an interface extends or a class implements.
+// Interfaces.
 #pragma once
 
 #include "qel_ecma_parser/parser/parser.h"
@@ -6,11 +6,6 @@
 
 namespace qel::parser {
 
-enum class HeritageKind : uint8_t { InterfaceExtends, Implements };
-
 Parsed<NodeId> parse_interface_declaration(Parser& p, DeclarationPrefix prefix);
-
-// After the keyword.
-Parsed<ExtraRange> parse_heritage_list(Parser& p, HeritageKind kind);
 
 }  // namespace qel::parser

@@ -2,6 +2,7 @@
 // those are taken as links of a chain, without recursion on that side.
 #include "qel_ecma_semantic/builder/js/expressions.h"
 
+#include "qel_ecma_ast/skip_parentheses.h"
 #include "qel_ecma_semantic/builder/js/classes.h"
 #include "qel_ecma_semantic/builder/js/expression_checks.h"
 #include "qel_ecma_semantic/builder/js/functions.h"

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "qel_ecma_ast/skip_parentheses.h"
 #include "qel_ecma_semantic/builder/js/expressions.h"
 #include "qel_ecma_semantic/builder/js/identifiers.h"
 #include "qel_ecma_semantic/builder/js/literals.h"
