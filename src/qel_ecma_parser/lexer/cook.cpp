@@ -14,7 +14,6 @@ namespace {
 size_t line_break_length(std::string_view text);
 size_t cook_escape(std::string_view text, std::string& cooked_text);
 std::optional<DecodedCodePoint> decode_numeric_escape(std::string_view text);
-DecodedCodePoint scan_legacy_octal_escape(std::string_view text);
 
 }  // namespace
 
@@ -73,17 +72,6 @@ std::optional<DecodedCodePoint> decode_numeric_escape(std::string_view text) {
     }
   }
   return std::nullopt;
-}
-
-// Takes as many digits as keep the value within a byte. `\0` is the shortest case.
-DecodedCodePoint scan_legacy_octal_escape(std::string_view text) {
-  DecodedCodePoint escape{.value = 0, .length = 0};
-  for (const char digit : text.substr(0, text.front() <= '3' ? 3 : 2)) {
-    if (!is_octal_digit(digit)) break;
-    escape.value = (escape.value * 8) + digit_value(digit);
-    ++escape.length;
-  }
-  return escape;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The identifier classes beyond ASCII, and the hexadecimal escapes that spell a character.
+// The identifier classes beyond ASCII, and the numeric escapes that spell a character.
 #include "qel_ecma_parser/util/characters.h"
 
 #include <climits>
@@ -11,6 +11,7 @@ namespace {
 
 constexpr char32_t zero_width_non_joiner = 0x200C;
 constexpr char32_t zero_width_joiner = 0x200D;
+constexpr uint32_t octal_radix = 8;
 constexpr uint32_t hex_radix = 16;
 
 bool has_property(std::span<const uint8_t> chunks, char32_t c);
@@ -36,6 +37,16 @@ std::optional<DecodedCodePoint> parse_unicode_escape(std::string_view text, size
   const std::optional<char32_t> value = parse_hex_digits(text, offset, digit_count);
   if (!value) return std::nullopt;
   return DecodedCodePoint{.value = *value, .length = digit_count};
+}
+
+DecodedCodePoint scan_legacy_octal_escape(std::string_view text) {
+  DecodedCodePoint escape{.value = 0, .length = 0};
+  for (const char digit : text.substr(0, text.front() <= '3' ? 3 : 2)) {
+    if (!is_octal_digit(digit)) break;
+    escape.value = (escape.value * octal_radix) + digit_value(digit);
+    ++escape.length;
+  }
+  return escape;
 }
 
 std::optional<char32_t> parse_hex_digits(std::string_view text, size_t offset, size_t count) {

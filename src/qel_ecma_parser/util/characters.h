@@ -47,6 +47,9 @@ bool is_id_continue(char32_t c);
 // Reads `XXXX` or `{X...}` at `offset`, just past a `\u`. The length counts from there.
 std::optional<DecodedCodePoint> parse_unicode_escape(std::string_view text, size_t offset);
 
+// `text` starts with an octal digit. Takes as many as keep the value within a byte, three at most.
+DecodedCodePoint scan_legacy_octal_escape(std::string_view text);
+
 // Reads exactly `count` hexadecimal digits at `offset`.
 std::optional<char32_t> parse_hex_digits(std::string_view text, size_t offset, size_t count);
 

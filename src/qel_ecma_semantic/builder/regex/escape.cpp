@@ -14,7 +14,7 @@ constexpr size_t code_unit_digits = 4;
 std::optional<char32_t> finish_strict_escape(PatternParser& p, char32_t first);
 std::optional<char32_t> eat_hex_digits(PatternParser& p, size_t count);
 std::optional<char32_t> finish_lenient_escape(PatternParser& p, char32_t first);
-char32_t parse_legacy_octal_escape(PatternParser& p, char32_t first_digit);
+char32_t finish_legacy_octal_escape(PatternParser& p);
 std::optional<char32_t> try_parse_low_surrogate(PatternParser& p);
 
 }  // namespace
@@ -91,19 +91,17 @@ std::optional<char32_t> eat_hex_digits(PatternParser& p, size_t count) {
 std::optional<char32_t> finish_lenient_escape(PatternParser& p, char32_t first) {
   if (first == 'x') return eat_hex_digits(p, byte_digits).value_or(first);
   if (first == 'u') return eat_hex_digits(p, code_unit_digits).value_or(first);
-  if (is_octal_digit(first)) return parse_legacy_octal_escape(p, first);
+  if (is_octal_digit(first)) return finish_legacy_octal_escape(p);
   if (!is_literal_character(first) || (first == 'k' && p.mode.named_groups)) return std::nullopt;
   return first;
 }
 
-// Takes as many digits as keep the value within a byte, and three at most.
-char32_t parse_legacy_octal_escape(PatternParser& p, char32_t first_digit) {
-  constexpr char32_t radix = 8;
-  char32_t value = digit_value(first_digit);
-  for (int more = first_digit <= '3' ? 2 : 1; more > 0 && is_octal_digit(p.peek()); --more) {
-    value = (value * radix) + digit_value(p.take_code_point());
-  }
-  return value;
+// After its first digit.
+char32_t finish_legacy_octal_escape(PatternParser& p) {
+  const size_t first_digit = p.position - 1;
+  const DecodedCodePoint escape = scan_legacy_octal_escape(p.text.substr(first_digit));
+  p.position = first_digit + escape.length;
+  return escape.value;
 }
 
 // The second half of a surrogate pair: `\uDC00` to `\uDFFF`.
