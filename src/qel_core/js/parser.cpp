@@ -58,7 +58,8 @@ napi_value parse_to_buffer(napi_env env, std::string_view source, uint32_t utf16
   return buffer->value;
 }
 
-// A small source can draw half a million, and fresh memory for them costs more than finding them.
+// Reuses the memory of `more`, usually the longer list. A small source can draw half a million
+// diagnostics from the semantic pass, and fresh memory for them costs more than finding them.
 void append(std::vector<Diagnostic>& list, std::vector<Diagnostic> more) {
   more.insert(more.begin(), std::move_iterator(list.begin()), std::move_iterator(list.end()));
   list = std::move(more);

@@ -2,13 +2,16 @@
 #include "qel_ecma_parser/parser/speculation.h"
 
 #include <algorithm>
-#include <utility>
 
+#include "qel_allocator/scoped_value.h"
 #include "qel_ecma_parser/parser/pattern/assignment_target.h"
 
 namespace qel::parser {
 namespace {
 
+[[gnu::always_inline]] inline const ParseOutcome& parse_in_isolation(Parser& p,
+                                                                     const SpeculationKey& key,
+                                                                     Production production);
 // Out of line, to keep the frames of nested attempts small.
 [[gnu::noinline]] const ParseOutcome* find_outcome(const Parser& p, const SpeculationKey& key);
 [[gnu::noinline]] const ParseOutcome& note_outcome(Parser& p, const SpeculationKey& key,
@@ -67,16 +70,20 @@ Parsed<NodeId> parse_with_memo(Parser& p, Speculation what, Production productio
     return skip_to_outcome(p, start, *known);
   }
 
-  // The outcome must not depend on an `await` that stood before the construct.
-  const std::optional<Span> earlier_await = std::exchange(p.pending_await, std::nullopt);
-  const uint32_t errors_before = p.immediate_error_count;
-  const ParseOutcome& outcome = note_outcome(p, key, production(p), errors_before);
-  p.pending_await = earlier_await;
-  p.immediate_error_count = errors_before;
-  return skip_to_outcome(p, start, outcome);
+  return skip_to_outcome(p, start, parse_in_isolation(p, key, production));
 }
 
 namespace {
+
+// The outcome must not depend on an `await` that stood before the construct. Its own `await` and
+// its errors reach the parser only through that outcome.
+const ParseOutcome& parse_in_isolation(Parser& p, const SpeculationKey& key,
+                                       Production production) {
+  const uint32_t errors_before = p.immediate_error_count;
+  const ScopedValue own_errors(p.immediate_error_count, errors_before);
+  const ScopedValue own_await(p.pending_await, std::nullopt);
+  return note_outcome(p, key, production(p), errors_before);
+}
 
 const ParseOutcome* find_outcome(const Parser& p, const SpeculationKey& key) {
   const auto known = p.memos.outcome_memo.find(key);

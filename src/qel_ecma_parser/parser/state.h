@@ -87,7 +87,7 @@ struct MemoTables {
   FailureMemo type_argument_memo;
   HashSet<uint32_t> type_argument_starts;
   HashSet<uint32_t> not_type_argument_starts;
-  // Of computed keys, and of every other construct that a lookahead can pass over unread.
+  // Of the constructs that a lookahead can pass over unread.
   HashMap<SpeculationKey, ParseOutcome> outcome_memo;
   std::optional<Peek> last_peek;
 };

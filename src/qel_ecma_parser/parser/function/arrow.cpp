@@ -115,7 +115,7 @@ Parsed<> parse_head_contents(Parser& p, ParenthesizedHead& head, bool may_be_arr
   if (head.async == nullptr) return parse_parenthesized_contents(p, head.contents, information);
 
   const ContextScope maybe_parameters(p, {.set = InArrowParameters});
-  const ScopedValue own_latch(p.pending_await, std::nullopt);
+  const ScopedValue own_await(p.pending_await, std::nullopt);
   QEL_TRY(parse_parenthesized_contents(p, head.contents, information));
   head.pending_await = p.pending_await;
   return success;

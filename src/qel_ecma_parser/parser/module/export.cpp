@@ -196,9 +196,9 @@ Parsed<NodeId> export_ts_declaration(Parser& p, uint32_t start, NodeId declarati
   };
   switch (ast.kind(declaration)) {
     case NodeKind::TsTypeAliasDeclaration:
-    case NodeKind::TsInterfaceDeclaration: return finish(true);
+    case NodeKind::TsInterfaceDeclaration: return finish(/*is_type_only=*/true);
     case NodeKind::Function:
-    case NodeKind::TsImportEqualsDeclaration: return finish(false);
+    case NodeKind::TsImportEqualsDeclaration: return finish(/*is_type_only=*/false);
     case NodeKind::VariableDeclaration:
       return finish(ast.get<VariableDeclaration>(declaration).is_declare);
     case NodeKind::Class: return finish(ast.get<Class>(declaration).is_declare);

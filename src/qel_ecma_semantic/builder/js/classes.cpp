@@ -81,7 +81,7 @@ void visit_class(SemanticBuilder& b, NodeId node, ScopeId target, SymbolFlags fl
     const auto implemented = b.ast.get<TsClassImplements>(item);
     visit_heritage(b, implemented.expression, implemented.type_arguments);
   }
-  visit_class_body(b, record.body, static_cast<bool>(record.super_class));
+  visit_class_body(b, record.body, /*is_derived=*/static_cast<bool>(record.super_class));
 }
 
 void visit_class_body(SemanticBuilder& b, NodeId node, bool is_derived) {

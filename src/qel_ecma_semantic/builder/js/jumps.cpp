@@ -18,6 +18,36 @@ struct HiddenLabel {
   ActiveLabel label;
 };
 
+// Labels that are the innermost of their names for as long as this lives.
+class [[nodiscard]] LabelScope {
+ public:
+  explicit LabelScope(SemanticBuilder& b) : b_(b) {}
+  LabelScope(const LabelScope&) = delete;
+  LabelScope& operator=(const LabelScope&) = delete;
+  ~LabelScope() {
+    for (; !hidden_.empty(); hidden_.pop_back())
+      b_.labels[hidden_.back().name] = hidden_.back().label;
+  }
+
+  void add(NodeId label, ActiveLabel active) {
+    const NameId name = b_.name_of(label);
+    hidden_.push_back({label, name, std::exchange(b_.labels[name], active)});
+  }
+
+  // The innermost first.
+  void check_duplicates() const {
+    for (auto outer = hidden_.rbegin(); outer != hidden_.rend(); ++outer) {
+      if (outer->label.jump_boundary != b_.jump_boundary) continue;
+      report(b_, Check::DuplicateLabel, outer->hidden_by,
+             {"Duplicate label '", b_.names.text(outer->name), "'"});
+    }
+  }
+
+ private:
+  SemanticBuilder& b_;
+  std::vector<HiddenLabel> hidden_;
+};
+
 NodeId skip_labels(const Ast& ast, NodeId statement);
 bool check_label_target(SemanticBuilder& b, Check check, NodeId jump, NodeId label,
                         std::string_view keyword);
@@ -33,25 +63,17 @@ void visit_labeled_statement(SemanticBuilder& b, NodeId node, Placement placemen
           b.ast.is<ForStatement, ForInStatement, ForOfStatement, WhileStatement, DoWhileStatement>(
               body),
   };
-  std::vector<HiddenLabel> hidden;
+  LabelScope labels(b);
   for (; node != body; node = b.ast.get<LabeledStatement>(node).body) {
     const NodeId label = b.ast.get<LabeledStatement>(node).label;
     visit_label_identifier(b, label);
-    const NameId name = b.name_of(label);
-    hidden.push_back({label, name, std::exchange(b.labels[name], active)});
+    labels.add(label, active);
   }
 
   visit_statement(b, body,
                   placement.is_in_list() ? StatementParent::Label : StatementParent::Other);
 
-  for (; !hidden.empty(); hidden.pop_back()) {
-    const HiddenLabel outer = hidden.back();
-    b.labels[outer.name] = outer.label;
-    if (outer.label.jump_boundary == b.jump_boundary) {
-      report(b, Check::DuplicateLabel, outer.hidden_by,
-             {"Duplicate label '", b.names.text(outer.name), "'"});
-    }
-  }
+  labels.check_duplicates();
 }
 
 void visit_break_statement(SemanticBuilder& b, NodeId node) {
