@@ -45,7 +45,7 @@ export function corpusFiles({ name, pattern }) {
     .map((file) => path.join(directory, file));
 }
 
-export function packageDirectory(name) {
+function packageDirectory(name) {
   const nameAndVersion = `${name}@${VERSIONS[name]}`;
   const directory = path.join(CACHE, nameAndVersion.replace('/', '+'));
   if (!fs.existsSync(directory)) fetchPackage(nameAndVersion, directory);

@@ -45,7 +45,7 @@ export function skipForward(code, offset, skipped = /\s/) {
 }
 
 /** The end of the last character before `offset` that doesn't match `skipped`. */
-export function skipBack(code, offset, skipped = /\s/) {
+function skipBack(code, offset, skipped = /\s/) {
   while (skipped.test(code[offset - 1] ?? '')) offset--;
   return offset;
 }

@@ -1,6 +1,7 @@
 // Keeps the innermost label of each name, and checks that every jump has a target.
 #include "qel_ecma_semantic/builder/js/jumps.h"
 
+#include <ranges>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,8 +26,9 @@ class [[nodiscard]] LabelScope {
   LabelScope(const LabelScope&) = delete;
   LabelScope& operator=(const LabelScope&) = delete;
   ~LabelScope() {
-    for (; !hidden_.empty(); hidden_.pop_back())
-      b_.labels[hidden_.back().name] = hidden_.back().label;
+    for (const HiddenLabel& outer : std::views::reverse(hidden_)) {
+      b_.labels[outer.name] = outer.label;
+    }
   }
 
   void add(NodeId label, ActiveLabel active) {
@@ -36,10 +38,10 @@ class [[nodiscard]] LabelScope {
 
   // The innermost first.
   void check_duplicates() const {
-    for (auto outer = hidden_.rbegin(); outer != hidden_.rend(); ++outer) {
-      if (outer->label.jump_boundary != b_.jump_boundary) continue;
-      report(b_, Check::DuplicateLabel, outer->hidden_by,
-             {"Duplicate label '", b_.names.text(outer->name), "'"});
+    for (const HiddenLabel& outer : std::views::reverse(hidden_)) {
+      if (outer.label.jump_boundary != b_.jump_boundary) continue;
+      report(b_, Check::DuplicateLabel, outer.hidden_by,
+             {"Duplicate label '", b_.names.text(outer.name), "'"});
     }
   }
 
