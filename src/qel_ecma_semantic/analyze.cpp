@@ -1,6 +1,7 @@
 // The entry of the semantic pass: one walk over the tree, then what needs all of its findings.
 #include "qel_ecma_semantic/analyze.h"
 
+#include <string>
 #include <utility>
 
 #include "qel_ecma_semantic/binder/aliases.h"
@@ -12,7 +13,7 @@ namespace qel {
 
 std::vector<Diagnostic> analyze_semantics(const Ast& ast) {
   QEL_CHECK(ast.root, "AST has no root");
-  QEL_CHECK(ast.is<Program>(*ast.root), "AST root is not a program");
+  QEL_CHECK(ast.is<Program>(*ast.root), std::string("AST root is not a program: ").append(node_kind_name(ast.kind(*ast.root))));
   QEL_CHECK(ast.source_type_code != SourceType::Unambiguous,
             "unambiguous source type must be resolved before semantic analysis");
 

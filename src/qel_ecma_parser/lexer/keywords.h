@@ -29,7 +29,11 @@ struct PackedWord {
     return packed;
   }
 
-  constexpr size_t slot() const { return (lo + hi) * 0xF52B58533D7A32D9 >> 56; }
+  // The top byte of a product. The multiplier was found by search: no two keywords share a slot.
+  constexpr size_t slot() const {
+    constexpr uint64_t multiplier = 0xF52B58533D7A32D9;
+    return (lo + hi) * multiplier >> 56;
+  }
 
   uint64_t lo = 0;
   uint32_t hi = 0;

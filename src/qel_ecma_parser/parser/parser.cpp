@@ -93,23 +93,30 @@ int64_t reread_budget_for(std::string_view source) {
 
 // Growing means copying, and leaves the old block behind.
 void reserve_for_source(Parser& p) {
+  constexpr size_t many_comments_from = 2 * mebibyte;
+  constexpr size_t bytes_per_comment = 256;
+  constexpr size_t scratch_capacity = 64;
+
   const size_t length = p.lexer.size();
   const size_t nodes = estimate_node_count(length);
   p.ast.nodes.reserve_nodes(nodes + (nodes / 2));
   p.ast.extra_data.reserve(2 * nodes / 3);
-  if (p.lexer.collect_comments && length >= 2 * mebibyte) {
-    p.lexer.comment_list.reserve(length / 256);
+  if (p.lexer.collect_comments && length >= many_comments_from) {
+    p.lexer.comment_list.reserve(length / bytes_per_comment);
   }
-
-  constexpr size_t scratch_capacity = 64;
   p.list_scratch.reserve(scratch_capacity);
 }
 
 // Large sources have more comments and indentation to a node.
 size_t estimate_node_count(size_t length) {
-  if (length < 4'000) return std::max<size_t>(length / 4, 256);
-  if (length < 10'000) return length / 3;
-  if (length < 100'000) return length / 6;
+  constexpr size_t tiny = 4'000;
+  constexpr size_t small = 10'000;
+  constexpr size_t medium = 100'000;
+  constexpr size_t fewest_nodes = 256;
+
+  if (length < tiny) return std::max(length / 4, fewest_nodes);
+  if (length < small) return length / 3;
+  if (length < medium) return length / 6;
   return length / 8;
 }
 
