@@ -13,7 +13,8 @@ namespace qel {
 
 std::vector<Diagnostic> analyze_semantics(const Ast& ast) {
   QEL_CHECK(ast.root, "AST has no root");
-  QEL_CHECK(ast.is<Program>(*ast.root), std::string("AST root is not a program: ").append(node_kind_name(ast.kind(*ast.root))));
+  QEL_CHECK(ast.is<Program>(*ast.root),
+            std::string("AST root is not a program: ").append(node_kind_name(ast.kind(*ast.root))));
   QEL_CHECK(ast.source_type_code != SourceType::Unambiguous,
             "unambiguous source type must be resolved before semantic analysis");
 
