@@ -127,8 +127,8 @@ bool scan_identifier(Lexer& lexer, TokenStart start, size_t end) {
     }
     end = skip_while(lexer.source, end, is_ascii_word_byte);
     const uint8_t next = lexer.byte_at(end);
-    if (is_ascii(next))
-      return next != '\\' && accept(lexer, start, kind_word(IdentifierToken), end);
+    if (next == '\\') return false;
+    if (is_ascii(next)) return accept(lexer, start, kind_word(IdentifierToken), end);
   }
 }
 
