@@ -38,7 +38,7 @@ struct Case {
 // `describe` gives the words that a case expects, which are separated by spaces.
 void expect_cases(Lang lang, auto describe, std::initializer_list<Case> cases) {
   for (const Case& row : cases) {
-    Analysis analysis(row.source, lang);
+    const Analysis analysis(row.source, lang);
     std::string actual;
     for (const std::string& word : describe(analysis.b)) {
       actual.append(actual.empty() ? "" : " ").append(word);
