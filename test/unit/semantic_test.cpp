@@ -101,16 +101,20 @@ Words resolutions(SemanticBuilder& b) {
 }
 
 TEST(Semantic, ScopesShowEachNameWhereItBelongs) {
-  expect_cases(Lang::Ts, resolutions,
-               {
-                   {"(class A { b = A }); A", "7 none"},
-                   {"function f(a = b) { var b; b }", "none 24"},
-                   {"function f<T>(a: T): T { T }", "11 11 none"},
-                   {"(function f<f>(a: f) { f })", "12 10"},
-                   {"type A = 1 extends infer U ? U : U", "25 none"},
-                   {"class A { m(@a a) {} }", "none"},
-                   {"switch (a) { case a: let a }", "none 25"},
-               });
+  expect_cases(
+      Lang::Ts, resolutions,
+      {
+          {"(class A { b = A }); A", "7 none"},
+          {"function f(a = b) { var b; b }", "none 24"},
+          {"function f<T>(a: T): T { T }", "11 11 none"},
+          {"(function f<f>(a: f) { f })", "12 10"},
+          {"type A = 1 extends infer U ? U : U", "25 none"},
+          {"class A { m(@a a) {} }", "none"},
+          {"switch (a) { case a: let a }", "none 25"},
+          // Deep enough for the lookup to leap, and to remember its answer.
+          {"let a; { let a; { let a } {{{{{{{{{{{{{{{ a; a; b }}}}}}}}}}}}}}} }", "13 13 none"},
+          {"namespace N { export let a } namespace N {{{{{{{{{{{{{{{ a }}}}}}}}}}}}}}}", "25"},
+      });
 }
 
 TEST(Semantic, BlockFunctionsAreHoistedUnlessSomethingIsInTheWay) {
