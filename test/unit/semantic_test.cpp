@@ -30,15 +30,18 @@ struct Analysis {
   SemanticBuilder b;
 };
 
+using Words = std::vector<std::string>;
+
 struct Case {
   std::string_view source;
   std::string_view expected;
 };
 
 // `describe` gives the words that a case expects, which are separated by spaces.
-void expect_cases(Lang lang, auto describe, std::initializer_list<Case> cases) {
+void expect_cases(Lang lang, Words (*describe)(SemanticBuilder&),
+                  std::initializer_list<Case> cases) {
   for (const Case& row : cases) {
-    const Analysis analysis(row.source, lang);
+    Analysis analysis(row.source, lang);
     std::string actual;
     for (const std::string& word : describe(analysis.b)) {
       actual.append(actual.empty() ? "" : " ").append(word);
@@ -46,8 +49,6 @@ void expect_cases(Lang lang, auto describe, std::initializer_list<Case> cases) {
     EXPECT_EQ(actual, row.expected) << row.source;
   }
 }
-
-using Words = std::vector<std::string>;
 
 TEST(Semantic, ReferencesKnowTheirKindAndAccess) {
   const auto uses = [](SemanticBuilder& b) {
