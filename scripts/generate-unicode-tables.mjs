@@ -83,11 +83,16 @@ function findChunk(leaves, { head, tail }) {
   return leaves.findIndex((chunk, index) => chunk.equals(head) && leaves[index + 1]?.equals(tail));
 }
 
+// Unicode also calls White_Space WSpace, but ECMAScript's table of aliases leaves that name out.
+const UNICODE_ONLY_ALIASES = new Set(['WSpace']);
+
 function propertyTables() {
   const isBinary = (property) => !valueAliases.has(property);
+  const isBinaryAlias = (alias) =>
+    isBinary(propertyAliases.get(alias)) && !UNICODE_ONLY_ALIASES.has(alias);
   const binaryProperties = [
     ...[...canonicalProperties].filter(isBinary),
-    ...[...propertyAliases.keys()].filter((alias) => isBinary(propertyAliases.get(alias))),
+    ...[...propertyAliases.keys()].filter(isBinaryAlias),
   ];
   const valuesOf = (property) => [...valueAliases.get(property)].flat();
 

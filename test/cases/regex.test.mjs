@@ -96,11 +96,11 @@ regexes('a set that may hold strings has no complement', {
 
 regexes('properties', {
   accepted: words`
-    /\p{L}\P{Letter}\p{gc=punct}\p{General_Category=C}/u /\p{AHex}\p{Any}\p{WSpace}\p{space}/u
-    /[\p{Script=Adlam}\p{scx=Grek}\p{sc=Tai_Yo}\p{Script_Extensions=Zzzz}]/u`,
+    /\p{L}\P{Letter}\p{gc=punct}\p{General_Category=C}/u /\p{AHex}\p{Any}\p{White_Space}/u
+    /\p{space}/u /[\p{Script=Adlam}\p{scx=Grek}\p{sc=Tai_Yo}\p{Script_Extensions=Zzzz}]/u`,
   rejected: words`
     /\p/u /\p{}/u /\p{L/u /\p{Script}/u /\p{Tai_Yo}/u /\p{Foo=Bar}/u /\p{gc=}/u /\p{gc=Greek}/u
-    /\p{gc=lu}/u /\p{ASCII=Y}/u /\p{Lette}/u /\p{RGI_Emoji}/u`,
+    /\p{gc=lu}/u /\p{ASCII=Y}/u /\p{Lette}/u /\p{RGI_Emoji}/u /\p{WSpace}/u`,
 });
 
 test('bytes that are not UTF-8 are characters like any other, but make no name', () => {

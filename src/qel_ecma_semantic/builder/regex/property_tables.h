@@ -24,14 +24,13 @@ inline constexpr std::string_view binary_property_names =
     "Pat_Syn" "Pat_WS" "Pattern_Syntax" "Pattern_White_Space" "QMark" "Quotation_Mark" "RI"
     "Radical" "Regional_Indicator" "SD" "STerm" "Sentence_Terminal" "Soft_Dotted" "Term"
     "Terminal_Punctuation" "UIdeo" "Unified_Ideograph" "Upper" "Uppercase" "VS"
-    "Variation_Selector" "WSpace" "White_Space" "XIDC" "XIDS" "XID_Continue" "XID_Start" "space";
-inline constexpr std::array<uint16_t, 99> binary_property_ends = {
+    "Variation_Selector" "White_Space" "XIDC" "XIDS" "XID_Continue" "XID_Start" "space";
+inline constexpr std::array<uint16_t, 98> binary_property_ends = {
     4, 9, 24, 29, 39, 42, 50, 56, 68, 74, 87, 89, 93, 97, 102, 105, 108, 111, 125, 130, 153, 176,
     199, 227, 250, 273, 275, 279, 307, 310, 320, 323, 332, 337, 342, 346, 351, 356, 371, 385, 404,
     422, 425, 432, 453, 461, 468, 474, 487, 502, 505, 514, 517, 520, 524, 528, 547, 567, 578, 586,
     590, 601, 607, 619, 622, 645, 650, 659, 663, 668, 691, 698, 704, 718, 737, 742, 756, 758, 765,
-    783, 785, 790, 807, 818, 822, 842, 847, 864, 869, 878, 880, 898, 904, 915, 919, 923, 935, 944,
-    949,
+    783, 785, 790, 807, 818, 822, 842, 847, 864, 869, 878, 880, 898, 909, 913, 917, 929, 938, 943,
 };
 
 inline constexpr std::string_view string_property_names =
