@@ -164,6 +164,7 @@ valid(
   [
     'namespace N { export type T = 1 } var a; import a = N.T',
     'namespace N { var v } var a; import a = N.v',
+    'class C { static #s; static 1n } namespace C {} var a; import a = C.s',
     'import a = b; import b = a; var a',
   ],
   TYPESCRIPT,

@@ -12,7 +12,7 @@ namespace qel::semantic {
 namespace {
 
 void add_static_members(const Ast& ast, Members& members, NodeId class_node);
-void add_member(const Ast& ast, Members& members, NodeId key);
+void add_member(const Ast& ast, Members& members, NodeId key, bool is_computed);
 Entity resolve_member_chain(SemanticBuilder& b, NameLookup& lookup, NodeId node, ScopeId scope);
 
 }  // namespace
@@ -24,7 +24,9 @@ MemberFacts collect_member_facts(SemanticBuilder& b, NameLookup& lookup) {
     const auto member = b.ast.get<MemberExpression>(target);
     Entity owner = resolve_member_chain(b, lookup, member.object, b.scopes[scope].var_scope);
     if (!owner) owner = resolve_member_chain(b, lookup, member.object, scope);
-    if (owner.flags.has(FunctionBinding)) add_member(b.ast, facts[owner.symbol], member.property);
+    if (owner.flags.has(FunctionBinding)) {
+      add_member(b.ast, facts[owner.symbol], member.property, member.is_computed);
+    }
   }
   return facts;
 }
@@ -36,14 +38,15 @@ void add_static_members(const Ast& ast, Members& members, NodeId class_node) {
   const NodeId body = ast.record(ast.get<Class>(class_node).record).body;
   for (const NodeId element : ast.list(ast.get<ClassBody>(body).body)) {
     const std::optional<ClassMemberKey> member = class_member_key(ast, element);
-    if (member && member->is_static) add_member(ast, members, member->key);
+    if (member && member->is_static) add_member(ast, members, member->key, member->is_computed);
   }
 }
 
-void add_member(const Ast& ast, Members& members, NodeId key) {
+// A key that is written out but has no text is a private name, or a number that no alias can name.
+void add_member(const Ast& ast, Members& members, NodeId key, bool is_computed) {
   if (auto text = property_key_text(ast, skip_parentheses(ast, key))) {
     members.names.insert(std::move(*text));
-  } else {
+  } else if (is_computed) {
     members.has_unknown_name = true;
   }
 }
