@@ -33,12 +33,16 @@ export function parseSync(source: Uint8Array, sourceLength: number, options: num
 /**
  * The source type that a file's name implies: `'module'` for `.mjs` and `.mts`, `'commonjs'` for
  * `.cjs` and `.cts`, and `'unambiguous'` for any other. Case matters.
+ *
+ * @throws For a `path` that is not a string, an `Error` with the `code` 'StringExpected'.
  */
 export function sourceTypeFromPath(path: string): Exclude<SourceType, 'script'>;
 
 /**
  * The language that a file's name implies: `'dts'` for `.d.ts`, `.d.mts` and `.d.cts`; `'ts'` for
  * `.ts`, `.mts` and `.cts`; `'tsx'`; `'jsx'`; and `'js'` for any other. Case matters.
+ *
+ * @throws For a `path` that is not a string, an `Error` with the `code` 'StringExpected'.
  */
 export function langFromPath(path: string): Lang;
 
