@@ -146,6 +146,7 @@ errors(
       'string literal or JSX expression for attribute value',
       'JSX attribute values must be either a string literal (e.g. "value") or an expression in braces (e.g. {expression})',
     ),
+    lacking('<a b=«<»!c/>', 'string literal or JSX expression for attribute value'),
     lacking('<a:b«.»c/>', "'>' to close JSX opening element", "Add '>' to close the JSX tag"),
     lacking('<a/«b»>', "'>' to close JSX opening element"),
     lacking('<a«<»T>/>', "'>' to close JSX opening element"),

@@ -52,7 +52,10 @@ Parsed<NodeId> parse_attribute(Parser& p) {
 // String | Element | Fragment | { AssignmentExpression }
 Parsed<NodeId> parse_attribute_value(Parser& p) {
   const Token first = p.token();
-  if (first.is(LtToken)) return parse_jsx_tag(p, JsxMode::AttributeValue);
+  // `<!` can begin no tag, so it is a wrong value rather than a wrong name.
+  if (first.is(LtToken) && p.lexer.byte_at(first.span.end) != '!') {
+    return parse_jsx(p, JsxContinuation::AttributeValue);
+  }
   if (first.is(QuotedStringToken)) {
     QEL_TRY(advance_in_tag(p));
     return push_string_literal(p, first);
@@ -63,7 +66,7 @@ Parsed<NodeId> parse_attribute_value(Parser& p) {
       "JSX attribute values must be either a string literal (e.g. \"value\") or an expression in braces (e.g. {expression})"));
   const bool is_empty = p.at(RBraceToken);
   const NodeId container =
-      QEL_TRY(parse_expression_container(p, first.span.start, JsxMode::AttributeValue));
+      QEL_TRY(parse_expression_container(p, first.span.start, JsxContinuation::AttributeValue));
   if (is_empty) {
     p.report(p.ast.span(container), "JSX attribute value cannot be an empty expression",
              "Replace {} with a valid expression or remove the braces to use a string literal");

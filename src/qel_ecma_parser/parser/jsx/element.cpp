@@ -16,26 +16,22 @@ struct Children {
   uint32_t closing_start;  // Of the `<` of the closing tag.
 };
 
-Parsed<NodeId> parse_after_opening_angle(Parser& p, uint32_t start, JsxMode continuation);
-Parsed<NodeId> parse_jsx_element(Parser& p, uint32_t start, JsxMode continuation);
-Parsed<NodeId> parse_jsx_fragment(Parser& p, uint32_t start, JsxMode continuation);
+Parsed<NodeId> parse_after_opening_angle(Parser& p, uint32_t start, JsxContinuation continuation);
+Parsed<NodeId> parse_jsx_element(Parser& p, uint32_t start, JsxContinuation continuation);
+Parsed<NodeId> parse_jsx_fragment(Parser& p, uint32_t start, JsxContinuation continuation);
 Parsed<Children> parse_jsx_children(Parser& p);
 Parsed<NodeId> parse_child_in_braces(Parser& p);
 
 }  // namespace
 
-Parsed<NodeId> parse_jsx(Parser& p) {
+Parsed<NodeId> parse_jsx(Parser& p, JsxContinuation continuation) {
   const ContextScope inside(p, inside_brackets);
-  return parse_jsx_tag(p, JsxMode::ExpressionOperand);
-}
-
-Parsed<NodeId> parse_jsx_tag(Parser& p, JsxMode continuation) {
   const uint32_t start = p.token_start();
   QEL_TRY(advance_in_tag(p));
   return parse_after_opening_angle(p, start, continuation);
 }
 
-Parsed<NodeId> parse_expression_container(Parser& p, uint32_t start, JsxMode continuation) {
+Parsed<NodeId> parse_expression_container(Parser& p, uint32_t start, JsxContinuation continuation) {
   const NodeId expression =
       p.at(RBraceToken)
           ? p.ast.push({.start = start + 1, .end = p.token_start()}, JsxEmptyExpression{})
@@ -48,14 +44,14 @@ Parsed<NodeId> parse_expression_container(Parser& p, uint32_t start, JsxMode con
 
 namespace {
 
-Parsed<NodeId> parse_after_opening_angle(Parser& p, uint32_t start, JsxMode continuation) {
+Parsed<NodeId> parse_after_opening_angle(Parser& p, uint32_t start, JsxContinuation continuation) {
   QEL_TRY(p.descend());
   return p.at(GtToken) ? parse_jsx_fragment(p, start, continuation)
                        : parse_jsx_element(p, start, continuation);
 }
 
 // < Name TypeArguments? Attribute* (/ > | > Child* < / Name >)
-Parsed<NodeId> parse_jsx_element(Parser& p, uint32_t start, JsxMode continuation) {
+Parsed<NodeId> parse_jsx_element(Parser& p, uint32_t start, JsxContinuation continuation) {
   JsxOpeningElement tag{.name = QEL_TRY(parse_jsx_element_name(p))};
   if (p.at_ts(LtToken, LtLtToken)) {
     tag.type_arguments = QEL_TRY(parse_type_arguments_in_expression(p));
@@ -67,7 +63,7 @@ Parsed<NodeId> parse_jsx_element(Parser& p, uint32_t start, JsxMode continuation
   if (tag.is_self_closing) QEL_TRY(advance_in_tag(p));
   QEL_TRY(p.require(GtToken, "Expected '>' to close JSX opening element",
                     "Add '>' to close the JSX tag"));
-  QEL_TRY(advance_into(p, tag.is_self_closing ? continuation : JsxMode::ChildOfElement));
+  QEL_TRY(advance_into(p, tag.is_self_closing ? continuation : JsxContinuation::ChildOfElement));
   const NodeId opening = p.finish(start, tag);
   if (tag.is_self_closing) return p.finish(start, JsxElement{.opening_element = opening});
 
@@ -85,8 +81,8 @@ Parsed<NodeId> parse_jsx_element(Parser& p, uint32_t start, JsxMode continuation
 }
 
 // < > Child* < / >
-Parsed<NodeId> parse_jsx_fragment(Parser& p, uint32_t start, JsxMode continuation) {
-  QEL_TRY(advance_into(p, JsxMode::ChildOfElement));
+Parsed<NodeId> parse_jsx_fragment(Parser& p, uint32_t start, JsxContinuation continuation) {
+  QEL_TRY(advance_into(p, JsxContinuation::ChildOfElement));
   const NodeId opening = p.finish(start, JsxOpeningFragment{});
   const Children children = QEL_TRY(parse_jsx_children(p));
   QEL_TRY(expect_in_tag(p, SlashToken, "Expected '/' in JSX closing fragment",
@@ -105,7 +101,7 @@ Parsed<Children> parse_jsx_children(Parser& p) {
   for (;;) {
     const Span token = p.token().span;
     if (p.at(JsxTextRunToken)) {
-      QEL_TRY(advance_into(p, JsxMode::ChildOfElement));
+      QEL_TRY(advance_into(p, JsxContinuation::ChildOfElement));
       children.push(p.ast.push(token, JsxText{.value = StringRef::to_source(token)}));
     } else if (p.at(LBraceToken)) {
       children.push(QEL_TRY(parse_child_in_braces(p)));
@@ -115,7 +111,8 @@ Parsed<Children> parse_jsx_children(Parser& p) {
       if (!is_tag || p.at(SlashToken)) {
         return Children{.list = p.finish_scratch_list(children), .closing_start = token.start};
       }
-      children.push(QEL_TRY(parse_after_opening_angle(p, token.start, JsxMode::ChildOfElement)));
+      children.push(
+          QEL_TRY(parse_after_opening_angle(p, token.start, JsxContinuation::ChildOfElement)));
     }
   }
 }
@@ -125,12 +122,12 @@ Parsed<NodeId> parse_child_in_braces(Parser& p) {
   const uint32_t start = p.token_start();
   QEL_TRY(p.advance());
   if (!QEL_TRY(p.eat(DotDotDotToken))) {
-    return parse_expression_container(p, start, JsxMode::ChildOfElement);
+    return parse_expression_container(p, start, JsxContinuation::ChildOfElement);
   }
   const NodeId expression = QEL_TRY(parse_assignment_expression(p));
   QEL_TRY(p.require(RBraceToken, "Expected '}' to close JSX spread",
                     "Add '}' to close the expression"));
-  QEL_TRY(advance_into(p, JsxMode::ChildOfElement));
+  QEL_TRY(advance_into(p, JsxContinuation::ChildOfElement));
   return p.finish(start, JsxSpreadChild{.expression = expression});
 }
 

@@ -6,13 +6,11 @@
 
 namespace qel::parser {
 
-// From `<`, as an operand.
-Parsed<NodeId> parse_jsx(Parser& p);
-
 // From `<`. `continuation` is how the text after the final `>` is to be scanned.
-Parsed<NodeId> parse_jsx_tag(Parser& p, JsxMode continuation);
+Parsed<NodeId> parse_jsx(Parser& p,
+                         JsxContinuation continuation = JsxContinuation::ExpressionOperand);
 
 // After a `{` that stands at `start`.
-Parsed<NodeId> parse_expression_container(Parser& p, uint32_t start, JsxMode continuation);
+Parsed<NodeId> parse_expression_container(Parser& p, uint32_t start, JsxContinuation continuation);
 
 }  // namespace qel::parser

@@ -6,9 +6,9 @@
 
 namespace qel::parser {
 
-Parsed<> advance_into(Parser& p, JsxMode mode) {
-  if (mode == JsxMode::ExpressionOperand) return p.advance();
-  if (mode == JsxMode::AttributeValue) return advance_in_tag(p);
+Parsed<> advance_into(Parser& p, JsxContinuation mode) {
+  if (mode == JsxContinuation::ExpressionOperand) return p.advance();
+  if (mode == JsxContinuation::AttributeValue) return advance_in_tag(p);
   p.lexer.prev_token_end = p.token().span.end;
   scan_jsx_child(p.lexer);
   return success;

@@ -6,14 +6,14 @@
 namespace qel::parser {
 
 // Named for what a finished element is part of, since that decides what follows it.
-enum class JsxMode : uint8_t {
+enum class JsxContinuation : uint8_t {
   ExpressionOperand,  // Ordinary tokens.
   ChildOfElement,     // Text, up to a `<` or `{`.
   AttributeValue,     // The rest of a tag.
 };
 
 // Consumes the current token, and scans the next in the given way.
-Parsed<> advance_into(Parser& p, JsxMode mode);
+Parsed<> advance_into(Parser& p, JsxContinuation mode);
 
 // For a token after which a tag goes on.
 Parsed<> advance_in_tag(Parser& p);
