@@ -214,6 +214,7 @@ errors('malformed exports', [
   ['export {} «fr\\u006fm» "m"', ESCAPED_KEYWORD],
   ['export { a «b» }', expected("'}' to close export specifiers", 'b')],
   ['export { «if», «static» as a, b as if }', RESERVED_LOCAL, RESERVED_LOCAL],
+  ['export { «await», «\\u0061wait» as a }', RESERVED_LOCAL, RESERVED_LOCAL],
   [
     'export { «"a"» as b }',
     {

@@ -9,6 +9,7 @@ namespace {
 
 Parsed<NodeId> parse_export_all(Parser& p, uint32_t start, ExportAllDeclaration statement);
 Parsed<NodeId> parse_export_named(Parser& p, uint32_t start, ExportNamedDeclaration statement);
+bool is_reserved_word(const Token& token);
 void report_impossible_local(Parser& p, NodeId name);
 
 }  // namespace
@@ -43,8 +44,7 @@ Parsed<NodeId> parse_export_named(Parser& p, uint32_t start, ExportNamedDeclarat
   while (!p.at(RBraceToken, EndOfFileToken)) {
     const uint32_t specifier_start = p.token_start();
     const ModuleSpecifier specifier = QEL_TRY(parse_module_specifier(p));
-    if (specifier.name_token.is(QuotedStringToken) ||
-        specifier.name_token.has(ReservedClass | StrictReservedClass)) {
+    if (specifier.name_token.is(QuotedStringToken) || is_reserved_word(specifier.name_token)) {
       pending_export_names.push(specifier.name);
     }
     specifiers.push(
@@ -69,6 +69,11 @@ Parsed<NodeId> parse_export_named(Parser& p, uint32_t start, ExportNamedDeclarat
   QEL_TRY(end_statement(p));
   statement.record = p.ast.push_record(record);
   return p.finish(start, statement);
+}
+
+// `await` is a word like any other in a script, but an export list only stands in a module.
+bool is_reserved_word(const Token& token) {
+  return token.has(ReservedClass | StrictReservedClass) || token.is(AwaitKeyword);
 }
 
 void report_impossible_local(Parser& p, NodeId name) {
