@@ -1,16 +1,17 @@
 // The inputs that the fuzzer starts from: every short source of the case tests and of the corpora.
 
+import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 
 import { encodeOptions } from '../examples/options.mjs';
-import { ROOT, succeeds } from '../scripts/lib/processes.mjs';
-import { optionsForPath } from '../test/support/addon.mjs';
+import { PACKAGE_ROOT, optionsForPath } from '../test/support/addon.mjs';
 import { TYPESCRIPT_CORPORA, corpusFiles } from '../test/support/corpus.mjs';
 
-const SEMANTIC_OFF = encodeOptions({ semantic: false });
 const SEMANTIC_ON = encodeOptions({ semantic: true });
+// Every bit that either value of the option sets: its field, and the mark that a word has options.
+const SEMANTIC_FIELD = encodeOptions({ semantic: false }) | SEMANTIC_ON;
 
 export function collectSeeds(directory, caseTests, maxSize) {
   const seeds = [...recordCalls(caseTests, `${directory}.log`), ...corpusSeeds()];
@@ -18,18 +19,22 @@ export function collectSeeds(directory, caseTests, maxSize) {
   fs.mkdirSync(directory);
   for (const { source, options } of seeds) {
     // The semantic pass only adds to what a seed reaches.
-    const word = Uint16Array.of((options & ~SEMANTIC_OFF) | SEMANTIC_ON);
+    const word = Uint16Array.of((options & ~SEMANTIC_FIELD) | SEMANTIC_ON);
     const input = Buffer.concat([Buffer.from(word.buffer), source]);
     if (input.length > maxSize) continue;
     fs.writeFileSync(path.join(directory, createHash('sha1').update(input).digest('hex')), input);
   }
 }
 
+/** `tests` are relative to the root. */
 function recordCalls(tests, log) {
   fs.writeFileSync(log, '');
+  const addon = path.join(PACKAGE_ROOT, 'fuzz/recording-addon.cjs');
   // Whether the tests pass is no concern here.
-  succeeds(process.execPath, ['--test', ...tests], {
-    env: { QEL_ADDON: path.join(ROOT, 'fuzz/recording-addon.cjs'), QEL_CALL_LOG: log },
+  spawnSync(process.execPath, ['--test', ...tests], {
+    cwd: PACKAGE_ROOT,
+    env: { ...process.env, QEL_ADDON: addon, QEL_CALL_LOG: log },
+    stdio: 'ignore',
   });
   const lines = fs.readFileSync(log, 'utf8').split('\n').filter(Boolean);
   fs.rmSync(log);
@@ -41,7 +46,7 @@ function recordCalls(tests, log) {
 
 function corpusSeeds() {
   const test262 = ['pass', 'fail', 'early'].flatMap((verdict) => {
-    const folder = path.join(ROOT, 'node_modules/test262-parser-tests', verdict);
+    const folder = path.join(PACKAGE_ROOT, 'node_modules/test262-parser-tests', verdict);
     return fs.readdirSync(folder).map((name) => path.join(folder, name));
   });
   return [...test262, ...TYPESCRIPT_CORPORA.flatMap(corpusFiles)].map((file) => ({
