@@ -4,10 +4,12 @@
 import { nest } from '../test/support/nests.mjs';
 
 export const MAX_BYTES = 200_000;
+// What `many` leaves of its share, for the text around the items.
+const ROOM_AROUND_ITEMS = 100;
 
 /** As many items as fit in `share` of the largest input. `item` is a text, or makes the nth. */
 export function many(item, share = 1) {
-  const room = share * MAX_BYTES - 100;
+  const room = share * MAX_BYTES - ROOM_AROUND_ITEMS;
   if (typeof item === 'string') return item.repeat(room / item.length);
   let text = '';
   for (let n = 0; text.length < room; n++) text += item(nameOf(n), nameOf(n + 1));

@@ -14,27 +14,21 @@ const MOST_PARSES = 10;
 const MOST_MEBIBYTES = 1024;
 const ROWS_SHOWN = 20;
 
+// A loaded nest has half the levels that fit, and its core a little less than the other half.
+const CORE_SHARE = 0.49;
+// How much shallower each attempt to find the deepest nest is than the one before.
+const DEPTH_STEP = 0.8;
+
 // Makes an unambiguous source be parsed twice, and both times to its end.
 const FORCE_SECOND_PARSE = 'await(a);';
 const ROOM = MAX_BYTES - FORCE_SECOND_PARSE.length;
 
 export function printHostile({ effort }) {
   const isSmoke = effort === SMOKE_EFFORT;
-  const nests = isSmoke ? COSTLY_NESTS : [...NESTS, ...COSTLY_NESTS];
-  const inputs = [
-    ...HOSTILE_INPUTS.map(([name, text, lang = 'js']) => ({ name, text, lang })),
-    ...CHAINS.map(([name, lang]) => ({ name, text: nest(name, deepestThatFits(name)), lang })),
-    ...nests.flatMap(([template, lang]) => worstForms(template, lang)),
-  ];
-  const slowest = (calls, runs) =>
-    calls
-      .map((call) => ({ ...call, time: leastCpuTime(() => addon.parseSync(...call.args), runs) }))
-      .sort((a, b) => b.time - a.time);
-
+  const inputs = hostileInputs(isSmoke ? COSTLY_NESTS : [...NESTS, ...COSTLY_NESTS]);
   // One run finds the candidates, and only those are timed with care.
-  const candidates = slowest(inputs.flatMap(callsOf), 1)
-    .filter(({ name }, index, all) => all.findIndex((other) => other.name === name) === index)
-    .slice(0, isSmoke ? 1 : ROWS_SHOWN);
+  const rowCount = isSmoke ? 1 : ROWS_SHOWN;
+  const candidates = firstOfEachName(slowest(inputs.flatMap(callsOf), 1)).slice(0, rowCount);
   const unit = leastCpuTime(ourParse(loadFiles(WORKLOADS.typescript)[0], true), effort.rounds);
   const rows = slowest(candidates, effort.rounds).map(({ name, time, args }) => ({
     name,
@@ -53,6 +47,27 @@ export function printHostile({ effort }) {
   }
 }
 
+function hostileInputs(nests) {
+  return [
+    ...HOSTILE_INPUTS.map(([name, text, lang = 'js']) => ({ name, text, lang })),
+    ...CHAINS.map(([name, lang]) => ({ name, text: nest(name, deepestThatFits(name)), lang })),
+    ...nests.flatMap(([template, lang]) => worstForms(template, lang)),
+  ];
+}
+
+/** The calls with their least time over `runs`, the slowest first. */
+function slowest(calls, runs) {
+  return calls
+    .map((call) => ({ ...call, time: leastCpuTime(() => addon.parseSync(...call.args), runs) }))
+    .sort((a, b) => b.time - a.time);
+}
+
+/** Of calls sorted as `slowest` gives them, the slowest of each input. */
+function firstOfEachName(calls) {
+  const isFirst = ({ name }, index) => calls.findIndex((other) => other.name === name) === index;
+  return calls.filter(isFirst);
+}
+
 /** What a level costs is paid most often just short of where the add-on gives up. */
 function worstForms(template, lang) {
   const deepest = (limit, core) =>
@@ -66,8 +81,8 @@ function worstForms(template, lang) {
     form('repeated', once.repeat(Math.max(1, ROOM / once.length))),
     form('too deep', nest(template, fits)),
     form('around an error', nest(template, deepest(fits, '#'), '#')),
-    loaded('around a long list', `[${many('a,', 0.49)}]`),
-    loaded('around a long token', `'${many('\\n', 0.49)}'`),
+    loaded('around a long list', `[${many('a,', CORE_SHARE)}]`),
+    loaded('around a long token', `'${many('\\n', CORE_SHARE)}'`),
   ];
 }
 
@@ -79,7 +94,7 @@ function deepestThatFits(template) {
 /** Roughly the largest number up to `limit` that passes the test. */
 function largest(limit, passes) {
   let number = limit;
-  while (number > 1 && !passes(number)) number = Math.floor(number * 0.8);
+  while (number > 1 && !passes(number)) number = Math.floor(number * DEPTH_STEP);
   return number;
 }
 
