@@ -7,7 +7,8 @@ import { addon } from '../test/support/addon.mjs';
 import { CHAINS, NESTS, nest } from '../test/support/nests.mjs';
 import { COSTLY_NESTS, HOSTILE_INPUTS, MAX_BYTES, many } from './hostile-inputs.mjs';
 import { peakMemory } from './peak-memory.mjs';
-import { SMOKE_EFFORT, printTable } from './timing.mjs';
+import { printTable } from './table.mjs';
+import { SMOKE_EFFORT } from './timing.mjs';
 import { WORKLOADS, loadFiles, ourParse } from './workloads.mjs';
 
 const MOST_PARSES = 10;

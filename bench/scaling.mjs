@@ -5,7 +5,8 @@ import { Worker } from 'node:worker_threads';
 
 import { parse } from '../test/support/addon.mjs';
 import { peakMemory } from './peak-memory.mjs';
-import { medianMilliseconds, printTable } from './timing.mjs';
+import { printTable } from './table.mjs';
+import { medianMilliseconds } from './timing.mjs';
 import { WORKLOADS, loadFiles, optionsWord, ourParse } from './workloads.mjs';
 
 const LARGE_SIZE = 50e6;

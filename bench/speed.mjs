@@ -3,7 +3,8 @@
 import { Tree } from '../examples/reader.mjs';
 import { addon } from '../test/support/addon.mjs';
 import { ENGINE, PEERS } from './peers.mjs';
-import { medianMilliseconds, megabytesPerSecond, printTable } from './timing.mjs';
+import { printTable } from './table.mjs';
+import { medianMilliseconds, megabytesPerSecond } from './timing.mjs';
 import { WORKLOADS, loadFiles, optionsWord, ourParse } from './workloads.mjs';
 
 // With the semantic pass off and on: how many times as fast as the others we must be.

@@ -1,4 +1,4 @@
-// Timing and table printing, shared by the benchmarks.
+// How the benchmarks time a call, and how long they go on.
 
 /** How long to go on. In each round, both limits must be reached. */
 export const FULL_EFFORT = { rounds: 5, runs: 1, milliseconds: 200 };
@@ -6,12 +6,6 @@ export const SMOKE_EFFORT = { rounds: 1, runs: 1, milliseconds: 0 };
 
 const WARM_UP_RUNS = 2;
 const WARM_UP_SHARE = 0.4;
-
-export function milliseconds(run) {
-  const start = performance.now();
-  run();
-  return performance.now() - start;
-}
 
 /**
  * The median time of each contender. They take turns over several rounds, so that a machine whose
@@ -42,13 +36,8 @@ export function megabytesPerSecond(bytes, milliseconds) {
   return bytes / 1000 / milliseconds;
 }
 
-/** Prints Markdown, aligned for a terminal. The first column is text and the others are figures. */
-export function printTable(headings, rows) {
-  const widths = headings.map((heading, column) =>
-    Math.max(heading.length, ...rows.map((row) => row[column].length)),
-  );
-  const pad = (cell, column) => cell[column === 0 ? 'padEnd' : 'padStart'](widths[column]);
-  const rule = widths.map((width, column) => (column === 0 ? '-' : ':').padStart(width, '-'));
-  for (const row of [headings, rule, ...rows]) console.log(`| ${row.map(pad).join(' | ')} |`);
-  console.log();
+function milliseconds(run) {
+  const start = performance.now();
+  run();
+  return performance.now() - start;
 }
