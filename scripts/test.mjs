@@ -39,7 +39,7 @@ function testSanitized() {
 
 const { values } = parseArgs({ options: { sanitize: { type: 'boolean' } } });
 setUp(FOR_TESTING);
-// In either case, for the tests of the package itself.
+// Both runs have tests that load the package itself, and so its release build.
 buildAddon();
 if (values.sanitize) {
   testSanitized();
