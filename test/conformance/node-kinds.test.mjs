@@ -18,6 +18,8 @@ const READ_BY_BABEL = [
   ['with (a) b', { sourceType: 'script' }],
 ];
 const JSDOC_TYPES = 'type T = A<?, ?B, C!>';
+// A new kind must join a sample, and be counted here.
+const KIND_COUNT = 176;
 
 test('the samples agree with Babel', () => {
   for (const [source, options] of READ_BY_BABEL) assertAgreesWithBabel(parseClean(source, options));
@@ -35,9 +37,9 @@ trees(
   { lang: 'ts' },
 );
 
-test('the samples hold all 176 kinds', () => {
+test(`the samples hold all ${KIND_COUNT} kinds`, () => {
   const missing = new Set(LAYOUTS.map(({ kind }) => kind));
-  assert.equal(missing.size, 176);
+  assert.equal(missing.size, KIND_COUNT);
   for (const [source, options] of [...READ_BY_BABEL, [JSDOC_TYPES, { lang: 'ts' }]]) {
     const tree = parseClean(source, options);
     for (const { id } of tree.walk()) missing.delete(tree.kind(id));
