@@ -1,6 +1,6 @@
 // The type grammar: operators, primary types, function types, tuples, mapped types and lists.
 
-import { expected, markedToken, withoutHelp } from '../support/messages.mjs';
+import { expected, markedToken, missingSemicolon, withoutHelp } from '../support/messages.mjs';
 import { creationOrder, errors, recoveredTrees, spans, trees, valid } from '../support/tables.mjs';
 
 const TS = { lang: 'ts' };
@@ -113,6 +113,7 @@ types('tuples', [
   ['[]', '(TsTupleType)'],
   ['[A, B?, ...C[],]', '(TsTupleType A (TsOptionalType B) (TsRestType (TsArrayType C)))'],
   ['[?A]', '(TsTupleType (TsJsDocNullableType A))'],
+  ['[...A?]', '(TsTupleType (TsRestType (TsOptionalType A)))'],
   [
     '[a: A, string?: B, ...if: C]',
     `(TsTupleType (TsNamedTupleMember .a A) (TsNamedTupleMember optional .string B)
@@ -277,6 +278,9 @@ errors(
   [
     ['type T = () => «;»', expected('a type', ';')],
     ['type T = «-» a', "Expected a type, but found '-'"],
+    // A keyword type takes no type arguments, and a query none that start with `<<`.
+    ['type T = string«<»A>', missingSemicolon('<')],
+    ['type T = typeof a«<<»B>() => B>', missingSemicolon('<<')],
     [
       'type T = (a: A) «:» B',
       {
