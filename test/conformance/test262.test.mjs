@@ -37,6 +37,7 @@ const NOW_VALID = {
     'early/ec31fa5e521c5df4.js',
   ],
 };
+const NOW_VALID_FILES = Object.values(NOW_VALID).flat();
 
 test('valid programs parse clean and agree with Babel', () => {
   checkEach(filesIn('pass', 'pass-explicit'), (file) => {
@@ -56,8 +57,7 @@ test('explicit parentheses do not change the tree', () => {
 });
 
 test('invalid programs draw a diagnostic', () => {
-  const nowValid = Object.values(NOW_VALID).flat();
-  const files = filesIn('fail', 'early').filter((file) => !nowValid.includes(file));
+  const files = filesIn('fail', 'early').filter((file) => !NOW_VALID_FILES.includes(file));
   checkEach(files, (file) => {
     const tree = parse(...load(file, { semantic: true }));
     assert.ok(tree.diagnostics.length > 0, `no diagnostic for ${tree.source}`);
@@ -65,7 +65,7 @@ test('invalid programs draw a diagnostic', () => {
 });
 
 test('programs that have become valid parse clean', () => {
-  checkEach(Object.values(NOW_VALID).flat(), (file) => {
+  checkEach(NOW_VALID_FILES, (file) => {
     parseClean(...load(file, { semantic: true }));
   });
 });
