@@ -6,6 +6,7 @@ import { encodeOptions } from '../examples/options.mjs';
 import { addon } from '../test/support/addon.mjs';
 import { corpusFiles } from '../test/support/corpus.mjs';
 
+/** Each is a corpus of test/support/corpus.mjs, a package and a pattern, with a source type. */
 export const WORKLOADS = {
   typescript: { name: 'typescript', pattern: /^lib\/typescript\.js$/, sourceType: 'script' },
   'react-dom': {
