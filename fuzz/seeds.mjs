@@ -1,4 +1,5 @@
-// The inputs that the fuzzer starts from: every short source of the case tests and of the corpora.
+// The inputs that the fuzzer starts from: every short source of the case tests, of test262 and of
+// the TypeScript corpora.
 
 import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
