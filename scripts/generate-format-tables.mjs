@@ -8,6 +8,8 @@ import { ENUMS, LAYOUTS } from '../examples/layouts.mjs';
 export const DOCUMENT = new URL('../docs/transfer-format.md', import.meta.url);
 
 const MARKER = /^<!-- The rest is generated .*\n/m;
+// The offset of a field in a record is in bytes, but the document counts words there.
+const RECORD_WORD_SIZE = 4;
 
 /** The document with its generated part written afresh. */
 export function withFreshTables(document) {
@@ -32,13 +34,16 @@ ${Object.entries(ENUMS).map(enumRow).join('\n')}
 }
 
 function kindRow({ kind, fields }, number) {
-  const cell = (inRecord, unit) =>
+  const cell = (inRecord) =>
     fields
       .filter((field) => field.inRecord === inRecord)
       .sort((a, b) => a.offset - b.offset)
-      .map(({ offset, name, type, enumName }) => `${offset / unit} \`${name}\` ${enumName ?? type}`)
+      .map(({ offset, name, type, enumName }) => {
+        const place = inRecord ? offset / RECORD_WORD_SIZE : offset;
+        return `${place} \`${name}\` ${enumName ?? type}`;
+      })
       .join(', ');
-  return `| ${number} | \`${kind}\` | ${cell(false, 1)} | ${cell(true, 4)} |`;
+  return `| ${number} | \`${kind}\` | ${cell(false)} | ${cell(true)} |`;
 }
 
 function enumRow([name, members]) {
