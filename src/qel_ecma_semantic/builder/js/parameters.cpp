@@ -14,7 +14,7 @@ namespace {
 bool visit_formal_parameters(SemanticBuilder& b, NodeId node);
 bool visit_parameter_property(SemanticBuilder& b, NodeId node);
 bool visit_parameter(SemanticBuilder& b, NodeId node);
-bool visit_rest_parameter(SemanticBuilder& b, NodeId node);
+bool visit_parameter_binding(SemanticBuilder& b, NodeId node);
 NodeId skip_parameter_property(const Ast& ast, NodeId item);
 
 }  // namespace
@@ -65,7 +65,7 @@ bool visit_formal_parameters(SemanticBuilder& b, NodeId node) {
     has_expressions |= b.ast.is<TsParameterProperty>(item) ? visit_parameter_property(b, item)
                                                            : visit_parameter(b, item);
   }
-  if (list.rest) has_expressions |= visit_rest_parameter(b, *list.rest);
+  if (list.rest) has_expressions |= visit_parameter_binding(b, *list.rest);
   return has_expressions;
 }
 
@@ -94,7 +94,7 @@ bool visit_parameter(SemanticBuilder& b, NodeId node) {
   return has_expressions || record.initializer;
 }
 
-bool visit_rest_parameter(SemanticBuilder& b, NodeId node) {
+bool visit_parameter_binding(SemanticBuilder& b, NodeId node) {
   const auto rest = b.ast.get<FormalParameterRest>(node);
   visit_member_decorators(b, rest.decorators);
   const bool has_expressions = visit_binding_pattern(b, rest.argument);
