@@ -12,7 +12,8 @@ import { parseArgs } from 'node:util';
 import { FULL_EFFORT, SMOKE_EFFORT } from './timing.mjs';
 import { WORKLOADS } from './workloads.mjs';
 
-// The engine must check modules too, and must not answer from its cache.
+// The engine must check modules too, and must not answer from its cache. Between turns, the
+// timing collects what the last contender left.
 const NODE_FLAGS = [
   '--experimental-vm-modules',
   '--no-compilation-cache',
