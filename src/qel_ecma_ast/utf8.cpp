@@ -30,7 +30,9 @@ size_t broken_length(std::string_view bytes);
 
 }  // namespace
 
-void push_code_point_wtf8(std::string& text, char32_t code_point) {
+template <typename Allocator>
+void push_code_point_wtf8(std::basic_string<char, std::char_traits<char>, Allocator>& text,
+                          char32_t code_point) {
   if (is_ascii(code_point)) {
     text.push_back(static_cast<char>(code_point));
     return;
@@ -50,6 +52,9 @@ void push_code_point_wtf8(std::string& text, char32_t code_point) {
     text.push_back(static_cast<char>(continuation_tag | (code_point >> shift & continuation_bits)));
   }
 }
+
+template void push_code_point_wtf8(std::string& text, char32_t code_point);
+template void push_code_point_wtf8(std::pmr::string& text, char32_t code_point);
 
 bool has_lone_surrogate(std::string_view text) {
   for (size_t at = text.find(surrogate_lead); at != std::string_view::npos && at + 3 <= text.size();

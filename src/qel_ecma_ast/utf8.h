@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,8 +70,11 @@ struct DecodedCodePoint {
                    {(lead ^ 0xF0) << 18 | trail(1) << 12 | trail(2) << 6 | trail(3), 4});
 }
 
-// A lone surrogate is kept in three bytes; a low one that follows a high one joins it.
-void push_code_point_wtf8(std::string& text, char32_t code_point);
+// A lone surrogate is kept in three bytes; a low one that follows a high one joins it. Defined for
+// `std::string` and `std::pmr::string`.
+template <typename Allocator>
+void push_code_point_wtf8(std::basic_string<char, std::char_traits<char>, Allocator>& text,
+                          char32_t code_point);
 
 // `text` is WTF-8.
 bool has_lone_surrogate(std::string_view text);

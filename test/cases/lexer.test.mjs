@@ -77,6 +77,7 @@ trees('names', [
   [raw`a.#b, a.#\u0069f`, '(Sequence (Member a #b) (Member a #if))'],
   [raw`implementsx, instanceof_, \u0069\u0066x`, '(Sequence implementsx instanceof_ ifx)'],
   [raw`\u0061${'b'.repeat(300)}`, `a${'b'.repeat(300)}`],
+  [raw`\u0061${'b'.repeat(250)}\u{20BB7}`, `a${'b'.repeat(250)}𠮷`],
 ]);
 
 errors('malformed names', [

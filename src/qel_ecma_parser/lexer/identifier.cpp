@@ -1,6 +1,8 @@
 // Words in full generality: with escapes, with letters outside ASCII, private names and JSX names.
 #include "qel_ecma_parser/lexer/identifier.h"
 
+#include <algorithm>
+
 #include "qel_allocator/simd.h"
 #include "qel_ecma_ast/utf8.h"
 #include "qel_ecma_parser/lexer/keywords.h"
@@ -53,18 +55,19 @@ LexErrorCode scan_identifier_rest(Lexer& lexer, NameMode mode) {
   }
 }
 
-std::string unescape_identifier(std::string_view word) {
+UnescapedWord::UnescapedWord(std::string_view word) {
+  // A value is never longer than its spelling, so this one reservation is all that it needs.
+  value_.reserve(std::min(word.size(), longest_kept_here));
   constexpr std::string_view prefix = "\\u";
-  std::string value;
   for (size_t escape = word.find('\\'); escape != std::string_view::npos;
        escape = word.find('\\')) {
     const auto character = parse_unicode_escape(word, escape + prefix.size());
     if (!character) fatal("the lexer validated this escaped identifier");
-    value.append(word.substr(0, escape));
-    push_code_point_wtf8(value, character->value);
+    value_.append(word.substr(0, escape));
+    push_code_point_wtf8(value_, character->value);
     word.remove_prefix(escape + prefix.size() + character->length);
   }
-  return value.append(word);
+  value_.append(word);
 }
 
 namespace {
@@ -72,7 +75,7 @@ namespace {
 // Of the word that has just been scanned.
 PackedWord pack_word(const Lexer& lexer, uint32_t start) {
   const std::string_view word = lexer.source.substr(start, lexer.position - start);
-  if (lexer.scan_flags.has(HasEscape)) return PackedWord::from(unescape_identifier(word));
+  if (lexer.scan_flags.has(HasEscape)) return PackedWord::from(UnescapedWord(word).text());
   if (lexer.size() - start < PackedWord::capacity) return PackedWord::from(word);
   return pack_in_place(word.data(), word.size());
 }

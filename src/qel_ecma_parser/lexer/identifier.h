@@ -1,6 +1,9 @@
 // Words in full generality: with escapes, with letters outside ASCII, private names and JSX names.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 
@@ -17,7 +20,22 @@ LexErrorCode scan_identifier_or_keyword(Lexer& lexer, NameMode mode);
 // Moves past the characters that may continue a word.
 LexErrorCode scan_identifier_rest(Lexer& lexer, NameMode mode);
 
-// The value of a word that the lexer has accepted.
-std::string unescape_identifier(std::string_view word);
+// The value of a word that the lexer has accepted. Escaped names are rare, but each would cost an
+// allocation if its value didn't fit in the room kept here for it.
+class UnescapedWord {
+ public:
+  explicit UnescapedWord(std::string_view word);
+  UnescapedWord(const UnescapedWord&) = delete;
+  UnescapedWord& operator=(const UnescapedWord&) = delete;
+
+  std::string_view text() const { return value_; }
+
+ private:
+  static constexpr size_t longest_kept_here = 256;
+
+  std::array<std::byte, longest_kept_here + 1> room_;
+  std::pmr::monotonic_buffer_resource memory_{room_.data(), room_.size()};
+  std::pmr::string value_{&memory_};
+};
 
 }  // namespace qel::parser

@@ -37,7 +37,7 @@ void report_role_error(Parser& p, Span span, IdentifierRole role) {
 }
 
 StringRef escaped_identifier_value(Parser& p, Span word) {
-  return p.ast.string_pool.intern(unescape_identifier(p.ast.source_text(word)));
+  return p.ast.string_pool.intern(UnescapedWord(p.ast.source_text(word)).text());
 }
 
 Parsed<NodeId> parse_identifier_reference(Parser& p) {
