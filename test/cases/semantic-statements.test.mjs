@@ -83,6 +83,12 @@ errors(
   SCRIPT,
 );
 
+errors(
+  'the wrapper of a CommonJS module',
+  [['with (a) 010; using b = c; return'], ['"use strict"; «with (a);»', STRICT_WITH]],
+  { sourceType: 'commonjs', semantic: true },
+);
+
 valid(
   'jumps that have a target',
   [
