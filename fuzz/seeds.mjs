@@ -1,13 +1,13 @@
 // The inputs that the fuzzer starts from: every short source of the case tests, of test262 and of
 // the TypeScript corpora.
 
-import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 
 import { encodeOptions } from '../examples/options.mjs';
-import { PACKAGE_ROOT, optionsForPath } from '../test/support/addon.mjs';
+import { ROOT, succeeds } from '../scripts/lib/processes.mjs';
+import { optionsForPath } from '../test/support/addon.mjs';
 import { TYPESCRIPT_CORPORA, corpusFiles } from '../test/support/corpus.mjs';
 
 const SEMANTIC_ON = encodeOptions({ semantic: true });
@@ -30,12 +30,9 @@ export function collectSeeds(directory, caseTests, maxSize) {
 /** `tests` are relative to the root. */
 function recordCalls(tests, log) {
   fs.writeFileSync(log, '');
-  const addon = path.join(PACKAGE_ROOT, 'fuzz/recording-addon.cjs');
   // Whether the tests pass is no concern here.
-  spawnSync(process.execPath, ['--test', ...tests], {
-    cwd: PACKAGE_ROOT,
-    env: { ...process.env, QEL_ADDON: addon, QEL_CALL_LOG: log },
-    stdio: 'ignore',
+  succeeds(process.execPath, ['--test', ...tests], {
+    env: { QEL_ADDON: path.join(ROOT, 'fuzz/recording-addon.cjs'), QEL_CALL_LOG: log },
   });
   const lines = fs.readFileSync(log, 'utf8').split('\n').filter(Boolean);
   fs.rmSync(log);
@@ -47,7 +44,7 @@ function recordCalls(tests, log) {
 
 function corpusSeeds() {
   const test262 = ['pass', 'fail', 'early'].flatMap((verdict) => {
-    const folder = path.join(PACKAGE_ROOT, 'node_modules/test262-parser-tests', verdict);
+    const folder = path.join(ROOT, 'node_modules/test262-parser-tests', verdict);
     return fs.readdirSync(folder).map((name) => path.join(folder, name));
   });
   return [...test262, ...TYPESCRIPT_CORPORA.flatMap(corpusFiles)].map((file) => ({

@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { PACKAGE_ROOT, addon } from '../support/addon.mjs';
+import { PACKAGE_ROOT } from '../support/addon.mjs';
 
 const project = fs.mkdtempSync(path.join(os.tmpdir(), 'qel-project-'));
 
@@ -30,12 +30,11 @@ before(() => {
 after(() => fs.rmSync(project, { recursive: true }));
 
 test('it builds itself, and works from require and from import', () => {
-  const emptyLength = String(addon.parseSync(Buffer.alloc(0), 0, 0).length);
   const use = 'console.log(parseSync(Buffer.alloc(0), 0, 0).length)';
   const required = `const { parseSync } = require('qel-parser'); ${use}`;
   const imported = `import { parseSync } from 'qel-parser'; ${use}`;
-  assert.equal(run(process.execPath, ['--eval', required]), emptyLength);
-  assert.equal(run(process.execPath, ['--input-type=module', '--eval', imported]), emptyLength);
+  assert.equal(run(process.execPath, ['--eval', required]), '80');
+  assert.equal(run(process.execPath, ['--input-type=module', '--eval', imported]), '80');
 });
 
 test('the example in the README prints what it says', () => {
