@@ -46,6 +46,10 @@ struct Diagnostic {
   Severity severity = Severity::Error;
 };
 
+// Keeps the first of diagnostics that say the same thing at the same place, and the order of all
+// that are left. The parser and the semantic pass can each find one fault.
+void drop_repeated_diagnostics(std::vector<Diagnostic>& diagnostics);
+
 // The answer of the parser and of the semantic pass alike to a source that outgrows the stack.
 [[gnu::cold]] Diagnostic nested_too_deeply(Span span);
 

@@ -45,6 +45,10 @@ valid(
   SCRIPT,
 );
 
+const AWAIT_OUTSIDE =
+  'Await expressions are only allowed within async functions and at the top level of modules';
+const YIELD_OUTSIDE = 'A yield expression is only allowed in a generator body';
+
 const SUPER_PROPERTY = "'super' property access is not allowed in this context";
 const superCall = (help) => ({
   message: "'super()' is only valid in a constructor of a derived class",
@@ -119,18 +123,12 @@ valid(
   { semantic: true },
 );
 
-// The parser has its own word on some of these, so only the diagnostics that follow it count here.
+// The parser has its own word on some of these, which the semantic pass doesn't repeat.
 table(
   'await and yield out of place',
   [
-    [
-      'async function f() { () => await a }',
-      'Await expressions are only allowed within async functions and at the top level of modules',
-    ],
-    [
-      'class A { a = await b }',
-      'Await expressions are only allowed within async functions and at the top level of modules',
-    ],
+    ['async function f() { () => await a }', AWAIT_OUTSIDE],
+    ['class A { a = await b }', AWAIT_OUTSIDE],
     ['async function f(a = await b) {}', 'Await expression is not allowed in formal parameters'],
     ['class A { static { await a } }', 'Cannot use await in class static initialization block'],
     [
@@ -141,21 +139,42 @@ table(
       'class A { static { await using a = b } }',
       "Cannot use 'await using' in class static initialization block",
     ],
-    [
-      'function* f() { function g() { yield a } }',
-      'A yield expression is only allowed in a generator body',
-    ],
+    ['function* f() { function g() { yield a } }', YIELD_OUTSIDE],
     [
       'function* f() { (a = yield b) => {} }',
       'Yield expression is not allowed in formal parameters',
     ],
   ],
   (source, message) => {
-    const parserCount = parse(source).diagnostics.length;
-    const found = parse(source, { semantic: true }).diagnostics.slice(parserCount);
-    assert.deepEqual(found.map((diagnostic) => diagnostic.message), [message]);
-    assert.match(source.slice(found[0].start), /^(await|yield|for await) /);
+    const messages = (tree) => tree.diagnostics.map((diagnostic) => diagnostic.message);
+    const fromParser = messages(parse(source));
+    const found = parse(source, { semantic: true });
+    assert.deepEqual(
+      messages(found),
+      fromParser.includes(message) ? fromParser : [...fromParser, message],
+    );
+    const [first] = found.diagnostics.filter((diagnostic) => diagnostic.message === message);
+    assert.match(source.slice(first.start), /^(await|yield|for await) /);
   },
+);
+
+// Both passes find these; the result holds each once.
+errors(
+  'a fault that both passes find is reported once',
+  [
+    ['function f() { «await x»; }', AWAIT_OUTSIDE],
+    ['(() => «await 1»)', AWAIT_OUTSIDE],
+    ['class A { x = «await 1» }', AWAIT_OUTSIDE],
+  ],
+  { semantic: true },
+);
+errors(
+  'a fault that both passes find in a script is reported once',
+  [
+    ['"use strict"; function f() { «yield 1» }', YIELD_OUTSIDE],
+    ['«yield x»', YIELD_OUTSIDE],
+  ],
+  SCRIPT,
 );
 
 table(
