@@ -24,6 +24,8 @@ type NodeBuffer = typeof globalThis extends {
  *   | 9-10  | comments         | 1 all*, 2 none                                  |
  *   | 11-12 | semantic pass    | 1 no*, 2 yes                                    |
  *
+ *   A number that is not a whole number from 0 to 2 ** 32 - 1 is malformed.
+ *
  * @returns A new Buffer with the tree, the comments and the diagnostics, laid out as
  *   `docs/transfer-format.md` describes.
  * @throws For a malformed argument, an `Error` with the `code` 'InvalidArg' or 'NumberExpected'.

@@ -91,8 +91,9 @@ test('parseSync reports the first of its arguments that is malformed', () => {
     [[EMPTY, 0n, null], noNumber('BigInt')],
     [[EMPTY, 0], noNumber('Undefined')],
     [[EMPTY, 0, {}], noNumber('Object')],
-    [[EMPTY, 0, -1], BAD_OPTIONS],
     [[EMPTY, 0, 2 ** 31 + 1], BAD_OPTIONS],
+    // Not whole words, though most of them would wrap to one that is well formed.
+    ...[NaN, 1.5, -1, Infinity, 2 ** 32 + 1].map((word) => [[EMPTY, 0, word], BAD_OPTIONS]),
   ]) {
     assert.throws(() => addon.parseSync(...args), { name: 'Error', ...error });
   }

@@ -2,6 +2,9 @@
 // its default, and k + 1 chooses the value numbered k.
 #include "qel_core/js/options.h"
 
+#include <cmath>
+#include <limits>
+
 namespace qel {
 namespace {
 
@@ -50,6 +53,13 @@ std::optional<CallOptions> decode_options(uint32_t word) {
 
   options.parser.collect_comments = comment_mode == CommentMode::All;
   return options;
+}
+
+std::optional<uint32_t> whole_uint32(double number) {
+  constexpr double largest = std::numeric_limits<uint32_t>::max();
+  // Written so that NaN fails it.
+  if (!(number >= 0 && number <= largest) || std::trunc(number) != number) return std::nullopt;
+  return static_cast<uint32_t>(number);
 }
 
 }  // namespace qel

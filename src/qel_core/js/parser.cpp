@@ -34,9 +34,10 @@ napi_value parse_sync(napi_env env, napi_callback_info call) {
   if (!source) return nullptr;
   const auto utf16_length = napi::read_uint32_arg(env, source_length_arg);
   if (!utf16_length) return nullptr;
-  const auto options_word = napi::read_uint32_arg(env, options_arg);
-  if (!options_word) return nullptr;
-  const auto options = decode_options(*options_word);
+  const auto options_number = napi::read_number_arg(env, options_arg);
+  if (!options_number) return nullptr;
+  const auto options_word = whole_uint32(*options_number);
+  const auto options = options_word ? decode_options(*options_word) : std::nullopt;
   if (!options) {
     napi::throw_error(env, napi_invalid_arg, "invalid bridge value for `options`");
     return nullptr;

@@ -18,6 +18,7 @@
   X(get_cb_info) \
   X(get_dataview_info) \
   X(get_typedarray_info) \
+  X(get_value_double) \
   X(get_value_string_utf8) \
   X(get_value_uint32) \
   X(is_arraybuffer) \
