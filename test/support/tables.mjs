@@ -30,6 +30,7 @@ import { test } from 'node:test';
 
 import { parse } from './addon.mjs';
 import { printTree } from './notation.mjs';
+import { callerPlace, rowPlaces } from './places.mjs';
 
 export function valid(title, sources, options) {
   table(title, sources, (source) => parseClean(source, options));
@@ -84,22 +85,33 @@ export function errors(title, rows, options) {
   });
 }
 
-/** One test that calls `checkRow` with the cells of each row; the first cell names the row. */
+/**
+ * One test that calls `checkRow` with the cells of each row; the first cell names the row, and a
+ * failing row is reported with the line that it stands on.
+ */
 export function table(title, rows, checkRow) {
   const cellsOf = (row) => (Array.isArray(row) ? row : [row]);
   const nameOf = (row) => cellsOf(row)[0];
-  test(title, () => checkEach(rows, (row) => checkRow(...cellsOf(row)), nameOf));
+  const placeOf = rowPlaces(callerPlace());
+  test(title, () => checkEach(rows, (row) => checkRow(...cellsOf(row)), nameOf, placeOf));
 }
 
-/** Checks every item, even after a failure, and then fails once with all the reasons. */
-export function checkEach(items, check, nameOf = String) {
+/**
+ * Checks every item, even after a failure, and then fails once with all the reasons. `placeOf`
+ * may say where the item at an index is written.
+ */
+export function checkEach(items, check, nameOf = String, placeOf = () => undefined) {
   const failures = [];
+  let index = 0;
   for (const item of items) {
     try {
       check(item);
     } catch (error) {
-      failures.push(`${JSON.stringify(String(nameOf(item)))}\n${indent(error.message)}`);
+      const name = JSON.stringify(String(nameOf(item)));
+      const place = placeOf(index);
+      failures.push(`${place ? `${place} ` : ''}${name}\n${indent(error.message)}`);
     }
+    index++;
   }
   if (failures.length === 0) return;
   throw new Error(`${failures.length} of ${items.length} failed:\n${failures.join('\n')}`);
