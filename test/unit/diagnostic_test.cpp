@@ -14,6 +14,7 @@ using testing::ElementsAre;
 
 std::vector<std::string> messages(const std::vector<Diagnostic>& diagnostics) {
   std::vector<std::string> texts;
+  texts.reserve(diagnostics.size());
   for (const Diagnostic& diagnostic : diagnostics) texts.emplace_back(diagnostic.message.view());
   return texts;
 }

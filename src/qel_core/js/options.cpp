@@ -57,8 +57,8 @@ std::optional<CallOptions> decode_options(uint32_t word) {
 
 std::optional<uint32_t> whole_uint32(double number) {
   constexpr double largest = std::numeric_limits<uint32_t>::max();
-  // Written so that NaN fails it.
-  if (!(number >= 0 && number <= largest) || std::trunc(number) != number) return std::nullopt;
+  const bool in_range = number >= 0 && number <= largest;  // NaN is not.
+  if (!in_range || std::trunc(number) != number) return std::nullopt;
   return static_cast<uint32_t>(number);
 }
 
