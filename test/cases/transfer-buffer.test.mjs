@@ -20,6 +20,10 @@ table(
     ['a;', 2],
     ['é', 0],
     [`${' '.repeat(200)}é; 中`, 200],
+    // A stray byte is one U+FFFD, so alone it leaves the spans in bytes; with an é after it, the
+    // prefix still ends at the stray byte, where offsets don't yet differ.
+    [Buffer.from([0x80, 0x3b]), 2],
+    [Buffer.concat([Buffer.from([0x22, 0x80, 0x22, 0x2b]), Buffer.from('é')]), 1],
   ],
   (source, length) => assert.equal(parse(source).header.asciiPrefixLen, length),
 );
