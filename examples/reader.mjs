@@ -63,7 +63,10 @@ export class Tree {
     return this.layout(id).kind;
   }
 
-  /** In UTF-16 code units, so an index into the source as a JavaScript string. */
+  /**
+   * In UTF-16 code units, so an index into the source as a JavaScript string; in bytes where the
+   * length given to parseSync was the byte length, which says that the two agree.
+   */
   start(id) {
     return this.spans[2 * id];
   }

@@ -22,7 +22,8 @@ class Utf16OffsetMap {
   // A `utf16_length` equal to the number of bytes is trusted to mean ASCII, and spares the scan.
   Utf16OffsetMap(std::string_view source, uint32_t utf16_length);
 
-  // The offset of the first byte that isn't ASCII, or the source's length if none was seen.
+  // The offset of the first byte that isn't ASCII, or the source's length if there is none or if
+  // the scan was spared.
   uint32_t ascii_prefix_len() const { return ascii_prefix_len_; }
   bool is_identity() const { return ascii_prefix_len_ == source_len_; }
 
