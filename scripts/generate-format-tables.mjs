@@ -25,7 +25,8 @@ ${LAYOUTS.map(kindRow).join('\n')}
 
 ## Enumerations
 
-_none_ means that nothing was written in the source.
+_none_ means that nothing was written in the source, and \`plain\` a modifier written without \`+\` or
+\`-\`. In the page's source, \`\\|\` stands for \`|\`.
 
 | enumeration | members |
 | --- | --- |
