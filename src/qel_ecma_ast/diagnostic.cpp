@@ -19,17 +19,22 @@ bool same_label(const DiagnosticLabel& a, const DiagnosticLabel& b) {
 
 // Diagnostics by their place in one list, equal when every part that a reader sees is.
 struct ContentHash {
-  size_t operator()(size_t index) const {
+  size_t operator()(uint32_t index) const {
+    // Spans tell apart nearly all diagnostics, even the many that a duplicate draws at its own
+    // span, one for each earlier declaration, and they cost no read of a text.
     const Diagnostic& diagnostic = (*list)[index];
-    const Span span = diagnostic.span;
-    return hash_words(uint64_t{span.start} << 32 | span.end, hash_bytes(diagnostic.message.view()));
+    uint64_t hash = Hash{}(diagnostic.span);
+    for (const DiagnosticLabel& label : diagnostic.labels) {
+      hash = hash_words(hash, Hash{}(label.span));
+    }
+    return hash;
   }
 
   const std::vector<Diagnostic>* list;
 };
 
 struct SameContent {
-  bool operator()(size_t a, size_t b) const {
+  bool operator()(uint32_t a, uint32_t b) const {
     const Diagnostic& x = (*list)[a];
     const Diagnostic& y = (*list)[b];
     return x.severity == y.severity && x.span == y.span && x.message.view() == y.message.view() &&
@@ -53,16 +58,22 @@ std::string_view DiagnosticText::view() const {
 }
 
 void drop_repeated_diagnostics(std::vector<Diagnostic>& diagnostics) {
-  if (diagnostics.size() < 2) return;
-  tsl::robin_set<size_t, ContentHash, SameContent> seen(diagnostics.size(), {&diagnostics},
-                                                        {&diagnostics});
-  size_t kept = 0;
-  // `seen` holds the places below `kept`, whose diagnostics stay where they are from then on.
-  for (size_t index = 0; index < diagnostics.size(); index++) {
+  const size_t count = diagnostics.size();
+  if (count < 2) return;
+  // A stored hash spares reading a diagnostic for each probe, where a hostile source can draw
+  // hundreds of thousands of them.
+  using Places = tsl::robin_set<uint32_t, ContentHash, SameContent, std::allocator<uint32_t>, true>;
+  Places seen(0, {&diagnostics}, {&diagnostics});
+  // Fuller than by default, for half the memory in the usual case of no repeats at all.
+  seen.max_load_factor(0.8F);
+  seen.reserve(count);
+  uint32_t kept = 0;
+  // `seen` holds places below `kept`, whose diagnostics stay where they are from then on.
+  for (size_t index = 0; index < count; index++) {
     if (kept != index) diagnostics[kept] = std::move(diagnostics[index]);
     if (seen.insert(kept).second) kept++;
   }
-  diagnostics.erase(diagnostics.begin() + static_cast<ptrdiff_t>(kept), diagnostics.end());
+  diagnostics.erase(diagnostics.begin() + kept, diagnostics.end());
 }
 
 Diagnostic nested_too_deeply(Span span) {
