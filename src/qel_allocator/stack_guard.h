@@ -25,3 +25,8 @@ class StackGuard {
 };
 
 }  // namespace qel
+
+// For a function with a large frame that a recursion calls on only some of its paths: a lookahead's
+// snapshot, a checkpoint, a table. Inlined, that frame would be part of every level, needed or not,
+// and since the guard measures the stack itself, every source could nest that much less deeply.
+#define QEL_FRAME_OFF_RECURSION [[gnu::noinline]]
