@@ -18,8 +18,8 @@ auto parse_ahead(Parser& p, auto parse) {
 
 // The node that `parse` builds; or none, with everything as it was, when `parse` fails. Fails only
 // when the source is nested too deeply, which no other reading would cure.
-[[gnu::noinline]] Parsed<OptionalNodeId> attempt(Parser& p, FailureMemo& memo, Speculation what,
-                                                 auto parse) {
+QEL_FRAME_OFF_RECURSION Parsed<OptionalNodeId> attempt(Parser& p, FailureMemo& memo,
+                                                       Speculation what, auto parse) {
   const SpeculationKey key = speculation_key(p, what);
   if (memo.contains(key)) return no_node;
 

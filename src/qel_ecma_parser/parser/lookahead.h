@@ -30,8 +30,8 @@ class Lookahead {
   LexerSnapshot start_;
 };
 
-// The token after the current one. Out of line, to keep the snapshot out of recursive frames.
-[[gnu::noinline]] inline Parsed<Token> peek(Parser& p) {
+// The token after the current one.
+QEL_FRAME_OFF_RECURSION inline Parsed<Token> peek(Parser& p) {
   // Every level of `keyof keyof ... T ?` asks for the same token, which may be long.
   std::optional<Peek>& last = p.memos.last_peek;
   if (!last || last->position != p.lexer.position) last = {p.lexer.position, Lookahead(p).next()};

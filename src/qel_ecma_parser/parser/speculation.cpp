@@ -12,12 +12,13 @@ namespace {
 [[gnu::always_inline]] inline const ParseOutcome& parse_in_isolation(Parser& p,
                                                                      const SpeculationKey& key,
                                                                      Production production);
-// Out of line, to keep the frames of nested attempts small.
-[[gnu::noinline]] const ParseOutcome* find_outcome(const Parser& p, const SpeculationKey& key);
-[[gnu::noinline]] const ParseOutcome& note_outcome(Parser& p, const SpeculationKey& key,
-                                                   Parsed<NodeId> result, uint32_t errors_before);
-[[gnu::noinline]] Parsed<NodeId> skip_to_outcome(Parser& p, uint32_t start,
-                                                 const ParseOutcome& outcome);
+QEL_FRAME_OFF_RECURSION const ParseOutcome* find_outcome(const Parser& p,
+                                                         const SpeculationKey& key);
+QEL_FRAME_OFF_RECURSION const ParseOutcome& note_outcome(Parser& p, const SpeculationKey& key,
+                                                         Parsed<NodeId> result,
+                                                         uint32_t errors_before);
+QEL_FRAME_OFF_RECURSION Parsed<NodeId> skip_to_outcome(Parser& p, uint32_t start,
+                                                       const ParseOutcome& outcome);
 
 }  // namespace
 

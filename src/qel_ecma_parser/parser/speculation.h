@@ -30,7 +30,7 @@ Parsed<> rewind(Parser& p, const Checkpoint& to);
 SpeculationKey speculation_key(const Parser& p, Speculation what);
 
 // In a lookahead only. Runs `production` unless its outcome is known, and gives a stand-in.
-[[gnu::noinline]] Parsed<NodeId> parse_with_memo(Parser& p, Speculation what,
-                                                 Production production);
+QEL_FRAME_OFF_RECURSION Parsed<NodeId> parse_with_memo(Parser& p, Speculation what,
+                                                       Production production);
 
 }  // namespace qel::parser

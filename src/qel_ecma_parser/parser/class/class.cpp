@@ -14,7 +14,7 @@ namespace qel::parser {
 namespace {
 
 Parsed<> parse_class_prefixes(Parser& p, ClassFlags& flags, ExtraRange decorators);
-[[gnu::noinline]] Parsed<bool> peek_declare_class(Parser& p);
+QEL_FRAME_OFF_RECURSION Parsed<bool> peek_declare_class(Parser& p);
 Parsed<OptionalNodeId> parse_class_name(Parser& p, ClassFlags flags);
 Parsed<> parse_super_class(Parser& p, ClassRecord& record);
 Parsed<NodeId> parse_class_body(Parser& p);

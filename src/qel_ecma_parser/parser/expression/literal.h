@@ -11,7 +11,7 @@ Parsed<NodeId> parse_string_literal(Parser& p);
 NodeId push_string_literal(Parser& p, const Token& token);
 
 // The value of a string or template chunk that has escapes.
-[[gnu::noinline]] StringRef intern_cooked(Parser& p, Span body);
+QEL_FRAME_OFF_RECURSION StringRef intern_cooked(Parser& p, Span body);
 
 // A `NumericLiteral` or a `BigIntLiteral`.
 Parsed<NodeId> parse_numeric_literal(Parser& p);

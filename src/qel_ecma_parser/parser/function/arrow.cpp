@@ -47,7 +47,7 @@ Speculation speculation_for(bool is_async);
 Parsed<> parse_head_contents(Parser& p, ParenthesizedHead& head, bool may_be_arrow);
 Parsed<ArrowSignature> to_signature(Parser& p, const ParenthesizedHead& head);
 Parsed<OptionalNodeId> try_parse_arrow_with_return_type(Parser& p, const ParenthesizedHead& head);
-[[gnu::noinline]] Parsed<bool> may_start_generic_arrow(Parser& p);
+QEL_FRAME_OFF_RECURSION Parsed<bool> may_start_generic_arrow(Parser& p);
 Parsed<ArrowSignature> parse_generic_signature(Parser& p, uint32_t start, bool is_async);
 Parsed<NodeId> parse_tried_arrow_tail(Parser& p, const ArrowSignature& signature,
                                       uint32_t errors_before);

@@ -18,7 +18,7 @@ struct ForLoop {
   bool is_await;
 };
 
-[[gnu::noinline]] Parsed<std::optional<VariableKind>> declaration_kind_of_head(Parser& p);
+QEL_FRAME_OFF_RECURSION Parsed<std::optional<VariableKind>> declaration_kind_of_head(Parser& p);
 Parsed<NodeId> parse_for_declaration(Parser& p, VariableKind kind);
 void check_classic_declarator(Parser& p, VariableKind kind, const VariableDeclarator& declarator);
 Parsed<NodeId> parse_for_expression(Parser& p, ForLoop loop);

@@ -6,6 +6,6 @@
 namespace qel::parser {
 
 // False when the current `<` or `<<` certainly opens no list.
-[[gnu::noinline]] bool can_start_type_arguments(Parser& p);
+QEL_FRAME_OFF_RECURSION bool can_start_type_arguments(Parser& p);
 
 }  // namespace qel::parser

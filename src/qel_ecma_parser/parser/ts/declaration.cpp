@@ -15,7 +15,7 @@
 namespace qel::parser {
 namespace {
 
-[[gnu::noinline]] Parsed<bool> look_for_declaration(Parser& p);
+QEL_FRAME_OFF_RECURSION Parsed<bool> look_for_declaration(Parser& p);
 bool is_name_on_same_line(const Token& token);
 Parsed<NodeId> parse_ambient_variables(Parser& p, VariableKind kind, uint32_t start);
 

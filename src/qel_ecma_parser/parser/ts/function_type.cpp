@@ -16,7 +16,7 @@ namespace {
 // Where the scan over a binding pattern stopped.
 enum class PatternScan : uint8_t { AfterPattern, AtDefaultValue };
 
-[[gnu::noinline]] Parsed<bool> is_parameter_list(Parser& p);
+QEL_FRAME_OFF_RECURSION Parsed<bool> is_parameter_list(Parser& p);
 Parsed<bool> follows_parameter_binding(Parser& p);
 Parsed<bool> try_pattern_parameter(Parser& p);
 Parsed<PatternScan> is_pattern_followed_by_assign(Parser& p);

@@ -6,7 +6,7 @@
 namespace qel::parser {
 
 // Tells the current `[` from that of a computed key.
-[[gnu::noinline]] bool is_index_signature_start(Parser& p);
+QEL_FRAME_OFF_RECURSION bool is_index_signature_start(Parser& p);
 
 // From `[`. `signature` brings the modifiers, which start at `start`.
 Parsed<NodeId> parse_index_signature(Parser& p, TsIndexSignature signature, uint32_t start);

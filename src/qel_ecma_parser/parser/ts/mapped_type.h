@@ -6,7 +6,7 @@
 namespace qel::parser {
 
 // Just after a `{`.
-[[gnu::noinline]] bool is_mapped_type_start(Parser& p);
+QEL_FRAME_OFF_RECURSION bool is_mapped_type_start(Parser& p);
 
 // After a `{` that stands at `start`.
 Parsed<NodeId> parse_mapped_type(Parser& p, uint32_t start);

@@ -9,7 +9,7 @@ namespace qel::parser {
 namespace {
 
 Parsed<NodeId> parse_tuple_element(Parser& p);
-[[gnu::noinline]] Parsed<bool> at_label(Parser& p);
+QEL_FRAME_OFF_RECURSION Parsed<bool> at_label(Parser& p);
 Parsed<NodeId> parse_named_tuple_member(Parser& p);
 Parsed<NodeId> parse_element_type(Parser& p);
 

@@ -32,7 +32,7 @@ struct NestedLists {
 };
 
 Parsed<NodeId> parse_type_argument_list(Parser& p, CloseMode mode);
-[[gnu::noinline]] Parsed<NodeId> try_parse_type_arguments(Parser& p);
+QEL_FRAME_OFF_RECURSION Parsed<NodeId> try_parse_type_arguments(Parser& p);
 bool can_follow_type_arguments(const Token& next);
 Parsed<NodeId> parse_nested_lists(Parser& p, NestedLists& lists, NodeId type_name);
 Parsed<OptionalNodeId> parse_argument_or_open_list(Parser& p, NestedLists& lists);

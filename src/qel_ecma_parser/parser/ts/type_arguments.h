@@ -15,6 +15,6 @@ Parsed<NodeId> parse_type_arguments_in_expression(Parser& p);
 Parsed<OptionalNodeId> try_parse_call_type_arguments(Parser& p);
 
 // Finishes a type reference, from its `<`, inside a list that is being tried.
-[[gnu::noinline]] Parsed<NodeId> try_parse_nested_type_arguments(Parser& p, NodeId type_name);
+QEL_FRAME_OFF_RECURSION Parsed<NodeId> try_parse_nested_type_arguments(Parser& p, NodeId type_name);
 
 }  // namespace qel::parser

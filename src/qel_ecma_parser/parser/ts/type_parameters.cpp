@@ -13,7 +13,7 @@ namespace {
 template <IdentifierRole name_role>
 Parsed<NodeId> parse_type_parameter(Parser& p);
 bool at_modifier(Parser& p);
-[[gnu::noinline]] void take_modifier(Parser& p, TsTypeParameter& parameter);
+QEL_FRAME_OFF_RECURSION void take_modifier(Parser& p, TsTypeParameter& parameter);
 
 }  // namespace
 
