@@ -67,9 +67,8 @@ void store_states(Graph& graph);
 
 }  // namespace
 
-// Out of line, to keep the graph out of the frames of nested namespaces.
-[[gnu::noinline]] ModuleInstanceState module_instance_state(SemanticBuilder& b,
-                                                            NodeId declaration) {
+QEL_FRAME_OFF_RECURSION ModuleInstanceState module_instance_state(SemanticBuilder& b,
+                                                                  NodeId declaration) {
   if (b.instance_states.empty()) {
     Graph graph(b);
     add_statements(graph, graph.add(), b.ast.list(b.ast.get<Program>(*b.ast.root).body));

@@ -22,6 +22,6 @@ class [[nodiscard]] PrivateNameScope {
   NodeList<NodeId> members_;
 };
 
-[[gnu::noinline]] void check_class_members(SemanticBuilder& b, NodeList<NodeId> members);
+QEL_FRAME_OFF_RECURSION void check_class_members(SemanticBuilder& b, NodeList<NodeId> members);
 
 }  // namespace qel::semantic

@@ -78,7 +78,7 @@ void check_yield_expression(SemanticBuilder& b, NodeId node) {
                                      : "A yield expression is only allowed in a generator body");
 }
 
-[[gnu::noinline]] void check_private_name_declared(SemanticBuilder& b, NodeId node) {
+QEL_FRAME_OFF_RECURSION void check_private_name_declared(SemanticBuilder& b, NodeId node) {
   if (!b.ast.is<PrivateIdentifier>(node) || b.private_name_counts[b.name_of(node)] != 0) return;
   report(b, Check::PrivateInUndeclared, node,
          {"Private field '#", b.name_text(node), "' must be declared in an enclosing class"});

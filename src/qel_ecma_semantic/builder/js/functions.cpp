@@ -19,7 +19,7 @@ SymbolFlags declaration_excludes(const SemanticBuilder& b, ScopeKind target, boo
 ContextScope enter_function(SemanticBuilder& b, Function function, ContextFlags receiver);
 void visit_function_contents(SemanticBuilder& b, Function function);
 void visit_signature_and_body(SemanticBuilder& b, Signature signature, NodeId body);
-[[gnu::noinline]] void unite_vars_with_parameters(SemanticBuilder& b, ScopeId function_scope);
+QEL_FRAME_OFF_RECURSION void unite_vars_with_parameters(SemanticBuilder& b, ScopeId function_scope);
 void check_function_placement(SemanticBuilder& b, NodeId node, Placement placement, bool strict);
 
 }  // namespace

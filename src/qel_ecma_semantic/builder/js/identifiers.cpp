@@ -51,12 +51,12 @@ constexpr bool is_eval_or_arguments(NameClass name) {
 
 NameClass classify(std::string_view name);
 bool may_be_special(std::string_view name);
-[[gnu::noinline]] void check_reference_name(SemanticBuilder& b, NodeId node, NameClass name);
+QEL_FRAME_OFF_RECURSION void check_reference_name(SemanticBuilder& b, NodeId node, NameClass name);
 bool may_run(const SemanticBuilder& b);
 void check_strict_reserved_word(SemanticBuilder& b, NodeId node, NameClass name,
                                 std::string_view noun);
 void check_await_identifier(SemanticBuilder& b, NodeId node, const char* message);
-[[gnu::noinline]] void check_binding_name(SemanticBuilder& b, NodeId node, NameClass name);
+QEL_FRAME_OFF_RECURSION void check_binding_name(SemanticBuilder& b, NodeId node, NameClass name);
 
 }  // namespace
 
@@ -68,8 +68,7 @@ void visit_identifier_reference(SemanticBuilder& b, NodeId node, ReferenceUse us
   if (name != NameClass::Ordinary) check_reference_name(b, node, name);
 }
 
-// Out of line, to keep the binder's work out of the frames of nested declarations.
-[[gnu::noinline]] SymbolId visit_binding_identifier(SemanticBuilder& b, NodeId node) {
+QEL_FRAME_OFF_RECURSION SymbolId visit_binding_identifier(SemanticBuilder& b, NodeId node) {
   const NameClass name = classify(b.name_text(node));
   if (name != NameClass::Ordinary) check_binding_name(b, node, name);
   const SymbolId symbol = declare_binding(b, node);

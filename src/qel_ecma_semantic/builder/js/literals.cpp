@@ -41,8 +41,7 @@ void check_numeric_literal(SemanticBuilder& b, NodeId node) {
   }
 }
 
-// Out of line, to keep the validator's state out of the frames of nested expressions.
-[[gnu::noinline]] void check_regex_literal(SemanticBuilder& b, NodeId node) {
+QEL_FRAME_OFF_RECURSION void check_regex_literal(SemanticBuilder& b, NodeId node) {
   const auto literal = b.ast.get<RegExpLiteral>(node);
   const RegexVerdict verdict =
       validate_regex(b.ast.text(literal.pattern), b.ast.text(literal.flags), b.stack);

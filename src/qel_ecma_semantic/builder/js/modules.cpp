@@ -19,9 +19,10 @@ void visit_import_specifier(SemanticBuilder& b, NodeId node, bool is_type_only);
 void visit_from_clause(SemanticBuilder& b, OptionalNodeId specifier, NodeList<NodeId> attributes);
 void check_module_item_placement(SemanticBuilder& b, NodeId node, Placement placement,
                                  std::string_view item);
-[[gnu::noinline]] void check_import_attribute_keys(SemanticBuilder& b, NodeList<NodeId> attributes);
-[[gnu::noinline]] void visit_export_specifier(SemanticBuilder& b, NodeId node,
-                                              ExportNamedDeclaration statement);
+QEL_FRAME_OFF_RECURSION void check_import_attribute_keys(SemanticBuilder& b,
+                                                         NodeList<NodeId> attributes);
+QEL_FRAME_OFF_RECURSION void visit_export_specifier(SemanticBuilder& b, NodeId node,
+                                                    ExportNamedDeclaration statement);
 void queue_export_alias(SemanticBuilder& b, NodeId node, bool is_type_only);
 bool is_javascript_module(const SemanticBuilder& b);
 void visit_exported_expression(SemanticBuilder& b, NodeId expression, Placement placement);

@@ -13,8 +13,8 @@ namespace {
 
 void visit_declarators(SemanticBuilder& b, VariableDeclaration declaration, SymbolFlags flags);
 BindingContext variable_binding(const SemanticBuilder& b, VariableKind kind, SymbolFlags flags);
-[[gnu::noinline]] void check_using_placement(SemanticBuilder& b, NodeId node, VariableKind kind,
-                                             Placement placement);
+QEL_FRAME_OFF_RECURSION void check_using_placement(SemanticBuilder& b, NodeId node,
+                                                   VariableKind kind, Placement placement);
 
 }  // namespace
 

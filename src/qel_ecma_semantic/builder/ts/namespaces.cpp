@@ -29,7 +29,7 @@ void push_body_scope(SemanticBuilder& b, NodeId owner, ExportTableId table);
 bool may_hold_ambient_modules(const SemanticBuilder& b, Placement placement);
 void visit_namespace(SemanticBuilder& b, NodeId node, Placement placement);
 BindingContext namespace_binding(SemanticBuilder& b, NodeId node);
-[[gnu::noinline]] ExportTableId declare_namespace_name(SemanticBuilder& b, NodeId name);
+QEL_FRAME_OFF_RECURSION ExportTableId declare_namespace_name(SemanticBuilder& b, NodeId name);
 void check_global_placement(SemanticBuilder& b, TsGlobalDeclaration declaration,
                             Placement placement);
 

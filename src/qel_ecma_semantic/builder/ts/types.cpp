@@ -21,7 +21,8 @@ void visit_infer_type(SemanticBuilder& b, NodeId node);
 SymbolId declare_type_parameter(SemanticBuilder& b, NodeId name, ScopeId target);
 void visit_optional_ts_type(SemanticBuilder& b, OptionalNodeId node);
 void visit_mapped_type(SemanticBuilder& b, NodeId node);
-[[gnu::noinline]] void share_type_parameter(SemanticBuilder& b, SymbolId owner, SymbolId symbol);
+QEL_FRAME_OFF_RECURSION void share_type_parameter(SemanticBuilder& b, SymbolId owner,
+                                                  SymbolId symbol);
 
 }  // namespace
 
