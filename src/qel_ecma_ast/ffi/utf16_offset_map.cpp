@@ -24,6 +24,7 @@ constexpr int8_t as_signed(uint8_t byte) {
   return static_cast<int8_t>(byte);
 }
 
+// Out of line, so that the loop over the blocks holds one copy of the scan, and no padded block.
 [[gnu::noinline]] uint64_t find_surplus_at_edge(std::string_view source, size_t start);
 [[gnu::always_inline]] inline uint64_t find_surplus_in_block(const char* block);
 uint32_t find_surplus_in_chunk(const char* bytes);

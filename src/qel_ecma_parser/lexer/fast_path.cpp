@@ -56,6 +56,8 @@ struct TokenStart {
   ScanFlags flags;
 };
 
+// The rarer tokens are scanned out of line, so that short words and punctuators of one byte, the
+// commonest, need no stack frame.
 const ByteFacts& facts_of(char byte);
 [[gnu::noinline]] bool scan_on_next_line(Lexer& lexer, size_t line_break);
 [[gnu::always_inline]] inline bool scan_token(Lexer& lexer, TokenStart start);

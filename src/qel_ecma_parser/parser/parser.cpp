@@ -19,7 +19,9 @@ uint32_t hashbang_end(std::string_view source);
 int64_t reread_budget_for(std::string_view source);
 void reserve_for_source(Parser& p);
 size_t estimate_node_count(size_t length);
+// Out of line, so that `advance` stays a test and a jump to the common case.
 [[gnu::noinline]] Parsed<> advance_over_escape(Parser& p);
+// Out of line, so that the flattening stops here and the fast path stays small.
 [[gnu::noinline]] Parsed<> scan_with_full_scanner(Parser& p);
 
 }  // namespace
@@ -49,6 +51,8 @@ Parsed<> Parser::advance() {
   return advance_token();
 }
 
+// The fast path is flattened into this one function, which stays out of line so that it is not
+// copied into every caller.
 [[gnu::flatten, gnu::noinline]] Parsed<> Parser::advance_token() {
   lexer.prev_token_end = token().span.end;
   if (next_token_fast(lexer)) [[likely]] {

@@ -14,6 +14,7 @@ namespace {
 
 Parsed<NodeId> parse_at_assignment_level(Parser& p);
 [[gnu::always_inline]] inline Parsed<NodeId> parse_operand(Parser& p, Precedence min_precedence);
+// Out of line, so that an operand that nothing follows returns without setting up this frame.
 [[gnu::noinline]] Parsed<NodeId> parse_links_and_operators(Parser& p, NodeId left,
                                                            Precedence min_precedence);
 bool at_chain_link(const Parser& p);

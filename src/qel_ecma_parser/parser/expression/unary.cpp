@@ -23,6 +23,7 @@ Parsed<NodeId> parse_angle_bracket_operand(Parser& p, Precedence min_precedence)
 
 }  // namespace
 
+// Out of line, so that an identifier, the commonest operand, is read without setting up this frame.
 [[gnu::noinline]] Parsed<NodeId> parse_unary_expression(Parser& p, Precedence min_precedence) {
   switch (p.token().kind()) {
     case PlusToken:
