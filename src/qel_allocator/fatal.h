@@ -27,3 +27,11 @@ namespace qel {
 #endif
 
 #define QEL_UNREACHABLE() ::qel::fatal("internal error: entered unreachable code")
+
+// For a place that no tree should reach, but past which the release build can safely go on, as a
+// walk goes past a kind that it was never told of. The sanitizer and fuzzing builds stop there.
+#ifdef QEL_SANITIZE
+#define QEL_DEBUG_UNREACHABLE() QEL_UNREACHABLE()
+#else
+#define QEL_DEBUG_UNREACHABLE() void()
+#endif

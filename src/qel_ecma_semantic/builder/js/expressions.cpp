@@ -125,7 +125,17 @@ void visit_chain_start(SemanticBuilder& b, NodeId node, ReferenceUse use) {
     case NodeKind::Class: return visit_class_expression(b, node);
     case NodeKind::JsxElement:
     case NodeKind::JsxFragment: return visit_jsx(b, node);
-    default: return;
+    // Nothing to visit in them. `super` is checked by the member or call that holds it, a private
+    // name by its `in` or its class body, and the place of a meta property by the parser.
+    case NodeKind::ThisExpression:
+    case NodeKind::Super:
+    case NodeKind::PrivateIdentifier:
+    case NodeKind::MetaProperty:
+    case NodeKind::BooleanLiteral:
+    case NodeKind::NullLiteral:
+    case NodeKind::BigIntLiteral:  // Which can't be written as a legacy octal.
+    case NodeKind::JsxEmptyExpression: return;
+    default: QEL_DEBUG_UNREACHABLE();
   }
 }
 
