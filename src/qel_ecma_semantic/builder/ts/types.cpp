@@ -118,7 +118,24 @@ void visit_chain_start(SemanticBuilder& b, NodeId node) {
     case NodeKind::TsTypePredicate: return visit_type_predicate(b, node);
     case NodeKind::TsTypeLiteral:
       return visit_type_members(b, ast.get<TsTypeLiteral>(node).members);
-    default: return;
+    // They name nothing, and what is checked in a literal only matters where it is a value.
+    case NodeKind::TsAnyKeyword:
+    case NodeKind::TsUnknownKeyword:
+    case NodeKind::TsNeverKeyword:
+    case NodeKind::TsVoidKeyword:
+    case NodeKind::TsNullKeyword:
+    case NodeKind::TsUndefinedKeyword:
+    case NodeKind::TsStringKeyword:
+    case NodeKind::TsNumberKeyword:
+    case NodeKind::TsBigIntKeyword:
+    case NodeKind::TsBooleanKeyword:
+    case NodeKind::TsSymbolKeyword:
+    case NodeKind::TsObjectKeyword:
+    case NodeKind::TsIntrinsicKeyword:
+    case NodeKind::TsThisType:
+    case NodeKind::TsJsDocUnknownType:
+    case NodeKind::TsLiteralType: return;
+    default: QEL_DEBUG_UNREACHABLE();
   }
 }
 
