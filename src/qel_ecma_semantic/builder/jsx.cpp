@@ -33,7 +33,10 @@ void visit_jsx(SemanticBuilder& b, NodeId node) {
       return visit_expression(b, ast.get<JsxExpressionContainer>(node).expression);
     case NodeKind::JsxSpreadChild:
       return visit_expression(b, ast.get<JsxSpreadChild>(node).expression);
-    default: return;
+    // Text, and the string of an attribute, which has no escapes to check.
+    case NodeKind::JsxText:
+    case NodeKind::StringLiteral: return;
+    default: QEL_DEBUG_UNREACHABLE();
   }
 }
 
