@@ -92,7 +92,7 @@ bool import_value_conflict(const SemanticBuilder& b, const Symbol& earlier, Symb
 
 bool is_forbidden_duplicate_parameter(const SemanticBuilder& b, const Symbol& earlier,
                                       SymbolFlags flags) {
-  return (earlier.flags & flags).has(ParameterBinding) && b.context.has(InParameters) &&
+  return (earlier.flags & flags).has(ParameterBinding) && b.context.has(InFormalParameters) &&
          (b.context.has(UniqueParameters) || b.is_strict());
 }
 

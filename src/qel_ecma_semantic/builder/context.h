@@ -19,7 +19,7 @@ enum class Context : uint16_t {
   AwaitAllowed = 1 << 5,
   YieldAllowed = 1 << 6,
   InStaticBlock = 1 << 7,
-  InParameters = 1 << 8,
+  InFormalParameters = 1 << 8,
   UniqueParameters = 1 << 9,  // Even sloppy code can't repeat a name in this list.
   SuperPropertyAllowed = 1 << 10,
   SuperCallAllowed = 1 << 11,
@@ -33,7 +33,7 @@ using enum Context;
 
 // Whether `await` and `yield` can stand here, and if not, why.
 constexpr ContextFlags suspension_context =
-    AwaitAllowed | YieldAllowed | InStaticBlock | InParameters | UniqueParameters;
+    AwaitAllowed | YieldAllowed | InStaticBlock | InFormalParameters | UniqueParameters;
 // What goes with `this`, and passes through an arrow function as that does.
 constexpr ContextFlags receiver_context =
     SuperPropertyAllowed | SuperCallAllowed | InBaseConstructor | ArgumentsForbidden;

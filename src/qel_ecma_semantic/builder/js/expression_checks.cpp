@@ -65,7 +65,7 @@ void check_await_expression(SemanticBuilder& b, NodeId node) {
       "Await expressions are only allowed within async functions and at the top level of modules";
   if (b.context.has(InStaticBlock)) {
     message = "Cannot use await in class static initialization block";
-  } else if (b.context.has(InParameters)) {
+  } else if (b.context.has(InFormalParameters)) {
     message = "Await expression is not allowed in formal parameters";
   }
   report(b, Check::AwaitPlacement, node, message);
@@ -74,8 +74,9 @@ void check_await_expression(SemanticBuilder& b, NodeId node) {
 void check_yield_expression(SemanticBuilder& b, NodeId node) {
   if (b.context.has(YieldAllowed)) return;
   report(b, Check::YieldPlacement, node,
-         b.context.has(InParameters) ? "Yield expression is not allowed in formal parameters"
-                                     : "A yield expression is only allowed in a generator body");
+         b.context.has(InFormalParameters)
+             ? "Yield expression is not allowed in formal parameters"
+             : "A yield expression is only allowed in a generator body");
 }
 
 QEL_FRAME_OFF_RECURSION void check_private_name_declared(SemanticBuilder& b, NodeId node) {

@@ -55,7 +55,8 @@ bool visit_formal_parameters(SemanticBuilder& b, NodeId node) {
                               list.kind == FormalParameterKind::ArrowParams ||
                               find_non_simple_parameter(b.ast, node);
   const ContextScope in_parameters(
-      b, ContextFlags(InParameters).with(UniqueParameters, must_be_unique), suspension_context);
+      b, ContextFlags(InFormalParameters).with(UniqueParameters, must_be_unique),
+      suspension_context);
   const BindingScope binding(b, parameter_binding(b));
   const ScopeGuard scope(b);
   if (b.is_typescript) b.push_scope(node, ScopeKind::TsParametersScope);
