@@ -92,8 +92,8 @@ bool import_value_conflict(const SemanticBuilder& b, const Symbol& earlier, Symb
 
 bool is_forbidden_duplicate_parameter(const SemanticBuilder& b, const Symbol& earlier,
                                       SymbolFlags flags) {
-  return (earlier.flags & flags).has(ParameterBinding) && b.context.has(InFormalParameters) &&
-         (b.context.has(UniqueParameters) || b.is_strict());
+  return (earlier.flags & flags).has(ParameterBinding) && b.surroundings.has(InFormalParameters) &&
+         (b.surroundings.has(UniqueParameters) || b.is_strict());
 }
 
 bool is_body_of_parameters(const SemanticBuilder& b, const Scope& scope) {

@@ -74,11 +74,11 @@ struct SemanticBuilder {
   }
   bool is_strict() const { return scopes[current_scope].strict; }
   bool is_ambient() const {
-    return context.has(InAmbientBody) || binding.includes.has(AmbientBinding);
+    return surroundings.has(InAmbientBody) || binding.includes.has(AmbientBinding);
   }
   // For a declaration made here.
   SymbolFlags ambient_flag(bool is_declare = false) const {
-    return SymbolFlags().with(AmbientBinding, is_declare || context.has(InAmbientBody));
+    return SymbolFlags().with(AmbientBinding, is_declare || surroundings.has(InAmbientBody));
   }
 
   // Of an identifier of any kind, or of a string.
@@ -114,7 +114,7 @@ struct SemanticBuilder {
 
   // Where the walk is.
   ScopeId current_scope = global_scope;
-  ContextFlags context;
+  Surroundings surroundings;
   BindingContext binding{};
   ExportContainer container{};
   ScopeId jump_boundary = global_scope;  // Of the innermost function or static block.
@@ -164,10 +164,10 @@ class [[nodiscard]] ScopeGuard {
   ScopeId outer_;
 };
 
-class [[nodiscard]] ContextScope : ScopedValue<ContextFlags> {
+class [[nodiscard]] SurroundingsScope : ScopedValue<Surroundings> {
  public:
-  ContextScope(SemanticBuilder& b, ContextFlags set, ContextFlags cleared = {})
-      : ScopedValue(b.context, b.context.without(cleared).with(set)) {}
+  SurroundingsScope(SemanticBuilder& b, Surroundings set, Surroundings cleared = {})
+      : ScopedValue(b.surroundings, b.surroundings.without(cleared).with(set)) {}
 };
 
 class [[nodiscard]] BindingScope : ScopedValue<BindingContext> {

@@ -10,7 +10,7 @@
 
 namespace qel::semantic {
 
-enum class Context : uint16_t {
+enum class Surrounding : uint16_t {
   InType = 1 << 0,
   InAmbientBody = 1 << 1,  // Of an ambient namespace or module, or in a declaration file.
   UnderDeclare = 1 << 2,   // Of any declaration, or in a declaration file.
@@ -27,22 +27,22 @@ enum class Context : uint16_t {
   ArgumentsForbidden = 1 << 13,
   AwaitNameForbidden = 1 << 14,
 };
-QEL_FLAG_ENUM(Context)
-using ContextFlags = Flags<Context>;
-using enum Context;
+QEL_FLAG_ENUM(Surrounding)
+using Surroundings = Flags<Surrounding>;
+using enum Surrounding;
 
 // Whether `await` and `yield` can stand here, and if not, why.
-constexpr ContextFlags suspension_context =
+constexpr Surroundings suspension_surroundings =
     AwaitAllowed | YieldAllowed | InStaticBlock | InFormalParameters | UniqueParameters;
 // What goes with `this`, and passes through an arrow function as that does.
-constexpr ContextFlags receiver_context =
+constexpr Surroundings receiver_surroundings =
     SuperPropertyAllowed | SuperCallAllowed | InBaseConstructor | ArgumentsForbidden;
 // What every function decides anew.
-constexpr ContextFlags function_context =
-    suspension_context | BreakAllowed | ContinueAllowed | AwaitNameForbidden;
+constexpr Surroundings function_surroundings =
+    suspension_surroundings | BreakAllowed | ContinueAllowed | AwaitNameForbidden;
 
-constexpr ContextFlags declare_context(bool is_declare) {
-  return ContextFlags().with(UnderDeclare, is_declare);
+constexpr Surroundings declare_surroundings(bool is_declare) {
+  return Surroundings().with(UnderDeclare, is_declare);
 }
 
 // How the next binding identifiers are declared.

@@ -50,7 +50,7 @@ void check_class_members(SemanticBuilder& b, NodeList<NodeId> members) {
     const MethodKind kind = method_kind(b.ast, node);
 
     if (member->is_static && b.ast.node_name_text(key) == "prototype" &&
-        !b.context.has(UnderDeclare)) {
+        !b.surroundings.has(UnderDeclare)) {
       report(b, Check::StaticPrototype, key,
              "Classes may not have a static property named 'prototype'");
     }

@@ -1,4 +1,4 @@
-// Opens the scopes of a class, and gives each kind of member its context.
+// Opens the scopes of a class, and gives each kind of member its surroundings.
 #include "qel_ecma_semantic/builder/js/classes.h"
 
 #include "qel_ecma_semantic/builder/js/class_checks.h"
@@ -13,7 +13,7 @@
 namespace qel::semantic {
 namespace {
 
-constexpr ContextFlags initializer_context = SuperPropertyAllowed | ArgumentsForbidden;
+constexpr Surroundings initializer_surroundings = SuperPropertyAllowed | ArgumentsForbidden;
 
 NodeList<NodeId> class_decorators(const Ast& ast, NodeId node);
 void visit_decorator(SemanticBuilder& b, NodeId node);
@@ -69,7 +69,7 @@ void visit_class(SemanticBuilder& b, NodeId node, ScopeId target, SymbolFlags fl
   const BindingScope binding(b,
                              {target, flags.with(ConcreteClassBinding, !flags.has(AmbientBinding)),
                               b.is_typescript ? ts_class_excludes : class_excludes});
-  const ContextScope declared(b, declare_context(definition.is_declare));
+  const SurroundingsScope declared(b, declare_surroundings(definition.is_declare));
   const ScopedValue class_scope(b.class_scope, b.current_scope);
 
   const SymbolId symbol = visit_declared_name(b, node, definition.id);
@@ -87,7 +87,7 @@ void visit_class(SemanticBuilder& b, NodeId node, ScopeId target, SymbolFlags fl
 void visit_class_body(SemanticBuilder& b, NodeId node, bool is_derived) {
   const NodeList<NodeId> members = b.ast.list(b.ast.get<ClassBody>(node).body);
   const PrivateNameScope private_names(b, members);
-  const ContextScope inside(b, {}, AwaitNameForbidden);
+  const SurroundingsScope inside(b, {}, AwaitNameForbidden);
   for (const NodeId member : members) {
     switch (b.ast.kind(member)) {
       case NodeKind::MethodDefinition: visit_method_definition(b, member, is_derived); break;
@@ -105,7 +105,7 @@ void visit_method_definition(SemanticBuilder& b, NodeId node, bool is_derived) {
   const MethodRecord record = b.ast.record(method.member);
   visit_member_decorators(b, record.decorators);
   visit_property_key(b, method.key);
-  ContextFlags receiver = SuperPropertyAllowed;
+  Surroundings receiver = SuperPropertyAllowed;
   if (method.kind == MethodKind::Constructor) {
     receiver |= is_derived ? SuperCallAllowed : InBaseConstructor;
   }
@@ -139,15 +139,16 @@ void visit_property_definition(SemanticBuilder& b, NodeId node) {
     visit_property_key(b, record.key);
   }
   visit_type_annotation(b, record.type_annotation);
-  const ContextScope inside(b, initializer_context, function_context | receiver_context);
+  const SurroundingsScope inside(b, initializer_surroundings,
+                                 function_surroundings | receiver_surroundings);
   visit_expression(b, record.value);
 }
 
 void visit_static_block(SemanticBuilder& b, NodeId node) {
   const ScopeGuard scope(b, node, ScopeKind::StaticBlockScope);
   const ScopedValue boundary(b.jump_boundary, b.current_scope);
-  const ContextScope inside(b, initializer_context | InStaticBlock,
-                            function_context | receiver_context);
+  const SurroundingsScope inside(b, initializer_surroundings | InStaticBlock,
+                                 function_surroundings | receiver_surroundings);
   visit_statements(b, b.ast.list(b.ast.get<StaticBlock>(node).body),
                    StatementParent::StatementList);
 }

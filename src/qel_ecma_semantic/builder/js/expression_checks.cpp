@@ -38,7 +38,7 @@ void check_proto_duplicates(SemanticBuilder& b, NodeList<NodeId> properties) {
 void check_member_expression(SemanticBuilder& b, NodeId node) {
   const auto member = b.ast.get<MemberExpression>(node);
   const bool is_super = b.ast.is<Super>(member.object);
-  if (is_super && !b.context.has(SuperPropertyAllowed)) {
+  if (is_super && !b.surroundings.has(SuperPropertyAllowed)) {
     report(b, Check::SuperAndPrivateAccess, node,
            "'super' property access is not allowed in this context");
   }
@@ -51,30 +51,30 @@ void check_member_expression(SemanticBuilder& b, NodeId node) {
 }
 
 void check_super_call(SemanticBuilder& b, NodeId node) {
-  if (b.context.has(SuperCallAllowed)) return;
+  if (b.surroundings.has(SuperCallAllowed)) return;
   report(b, Check::SuperCall, node, "'super()' is only valid in a constructor of a derived class")
       .help(
-          b.context.has(InBaseConstructor)
+          b.surroundings.has(InBaseConstructor)
               ? "Add an 'extends' clause to the class or remove the 'super()' call"
               : "Use an arrow function instead of a regular function to inherit the 'super' binding");
 }
 
 void check_await_expression(SemanticBuilder& b, NodeId node) {
-  if (b.context.has(AwaitAllowed)) return;
+  if (b.surroundings.has(AwaitAllowed)) return;
   const char* message =
       "Await expressions are only allowed within async functions and at the top level of modules";
-  if (b.context.has(InStaticBlock)) {
+  if (b.surroundings.has(InStaticBlock)) {
     message = "Cannot use await in class static initialization block";
-  } else if (b.context.has(InFormalParameters)) {
+  } else if (b.surroundings.has(InFormalParameters)) {
     message = "Await expression is not allowed in formal parameters";
   }
   report(b, Check::AwaitPlacement, node, message);
 }
 
 void check_yield_expression(SemanticBuilder& b, NodeId node) {
-  if (b.context.has(YieldAllowed)) return;
+  if (b.surroundings.has(YieldAllowed)) return;
   report(b, Check::YieldPlacement, node,
-         b.context.has(InFormalParameters)
+         b.surroundings.has(InFormalParameters)
              ? "Yield expression is not allowed in formal parameters"
              : "A yield expression is only allowed in a generator body");
 }

@@ -7,7 +7,7 @@ namespace qel::semantic {
 
 // The use of a name whose position asks for nothing in particular.
 inline ReferenceUse plain_use(const SemanticBuilder& b, Access access = Access::Read) {
-  return {b.context.has(InType) ? ReferenceKind::Type : ReferenceKind::Value, access};
+  return {b.surroundings.has(InType) ? ReferenceKind::Type : ReferenceKind::Value, access};
 }
 
 // `use` is that of the expression as a whole, and reaches a name inside parentheses and assertions.

@@ -16,7 +16,7 @@ void push_function_scope(SemanticBuilder& b, NodeId function, NodeId body);
 BindingContext prepare_declaration(SemanticBuilder& b, Function function, Placement placement);
 SymbolFlags function_flags(const SemanticBuilder& b, Function function);
 SymbolFlags declaration_excludes(const SemanticBuilder& b, ScopeKind target, bool is_annex_b);
-ContextScope enter_function(SemanticBuilder& b, Function function, ContextFlags receiver);
+SurroundingsScope enter_function(SemanticBuilder& b, Function function, Surroundings receiver);
 void visit_function_contents(SemanticBuilder& b, Function function);
 void visit_signature_and_body(SemanticBuilder& b, Signature signature, NodeId body);
 QEL_FRAME_OFF_RECURSION void unite_vars_with_parameters(SemanticBuilder& b, ScopeId function_scope);
@@ -30,18 +30,18 @@ void visit_function_declaration(SemanticBuilder& b, NodeId node, Placement place
   push_function_scope(b, node, b.ast.record(function.record).body);
   const BindingScope binding(b, prepare_declaration(b, function, placement));
   visit_declared_name(b, node, function.id);
-  const ContextScope inside = enter_function(b, function, {});
+  const SurroundingsScope inside = enter_function(b, function, {});
   visit_function_contents(b, function);
   check_function_placement(b, node, placement, b.scopes[scope.outer()].strict);
 }
 
-void visit_function_expression(SemanticBuilder& b, NodeId node, ContextFlags receiver) {
+void visit_function_expression(SemanticBuilder& b, NodeId node, Surroundings receiver) {
   const auto function = b.ast.get<Function>(node);
   const ScopeGuard scope(b);
   push_function_scope(b, node, b.ast.record(function.record).body);
   const BindingScope binding(
       b, {b.current_scope, function_flags(b, function) | FunctionExpressionNameBinding});
-  const ContextScope inside = enter_function(b, function, receiver);
+  const SurroundingsScope inside = enter_function(b, function, receiver);
   if (function.id) visit_binding_identifier(b, *function.id);
   visit_function_contents(b, function);
 }
@@ -51,7 +51,8 @@ void visit_arrow_function(SemanticBuilder& b, NodeId node) {
   const ArrowRecord record = b.ast.record(arrow.record);
   const ScopeGuard scope(b);
   push_function_scope(b, node, record.body);
-  const ContextScope inside(b, ContextFlags().with(AwaitAllowed, arrow.is_async), function_context);
+  const SurroundingsScope inside(b, Surroundings().with(AwaitAllowed, arrow.is_async),
+                                 function_surroundings);
   visit_signature_and_body(
       b, {arrow.type_parameters, no_node, arrow.parameters, record.return_type}, record.body);
 }
@@ -98,11 +99,11 @@ SymbolFlags declaration_excludes(const SemanticBuilder& b, ScopeKind target, boo
   return excludes.with(FunctionBodyBinding, is_lexical);
 }
 
-ContextScope enter_function(SemanticBuilder& b, Function function, ContextFlags receiver) {
+SurroundingsScope enter_function(SemanticBuilder& b, Function function, Surroundings receiver) {
   return {b,
           receiver.with(AwaitAllowed | AwaitNameForbidden, function.is_async)
               .with(YieldAllowed, function.is_generator),
-          function_context | receiver_context};
+          function_surroundings | receiver_surroundings};
 }
 
 void visit_function_contents(SemanticBuilder& b, Function function) {

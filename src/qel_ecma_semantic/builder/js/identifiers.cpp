@@ -63,7 +63,7 @@ QEL_FRAME_OFF_RECURSION void check_binding_name(SemanticBuilder& b, NodeId node,
 void visit_identifier_reference(SemanticBuilder& b, NodeId node, ReferenceUse use) {
   record_reference(b, node, use);
   // Classes and modules are strict, so sloppy code has no special name to look for.
-  if (b.context.has(InType) || !b.is_strict()) return;
+  if (b.surroundings.has(InType) || !b.is_strict()) return;
   const NameClass name = classify(b.name_text(node));
   if (name != NameClass::Ordinary) check_reference_name(b, node, name);
 }
@@ -117,7 +117,7 @@ bool may_be_special(std::string_view name) {
 
 void check_reference_name(SemanticBuilder& b, NodeId node, NameClass name) {
   if (may_run(b)) check_strict_reserved_word(b, node, name, "an identifier");
-  if (name == NameClass::Arguments && b.context.has(ArgumentsForbidden)) {
+  if (name == NameClass::Arguments && b.surroundings.has(ArgumentsForbidden)) {
     report(b, Check::ArgumentsInClassField, node,
            "'arguments' is not allowed in class field initializers or static blocks");
   }
@@ -128,7 +128,7 @@ void check_reference_name(SemanticBuilder& b, NodeId node, NameClass name) {
 
 // Types and ambient declarations only describe code, and may use the names that it can't.
 bool may_run(const SemanticBuilder& b) {
-  return !b.context.has(InType) && !b.is_ambient();
+  return !b.surroundings.has(InType) && !b.is_ambient();
 }
 
 void check_strict_reserved_word(SemanticBuilder& b, NodeId node, NameClass name,
@@ -141,7 +141,7 @@ void check_strict_reserved_word(SemanticBuilder& b, NodeId node, NameClass name,
 
 // In JavaScript the parser has seen to this.
 void check_await_identifier(SemanticBuilder& b, NodeId node, const char* message) {
-  if (b.is_typescript && b.is_module() && b.context.has(AwaitNameForbidden) && may_run(b)) {
+  if (b.is_typescript && b.is_module() && b.surroundings.has(AwaitNameForbidden) && may_run(b)) {
     report(b, Check::AwaitIdentifier, node, message);
   }
 }

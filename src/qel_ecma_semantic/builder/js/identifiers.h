@@ -7,7 +7,7 @@ namespace qel::semantic {
 
 // Code that never runs neither reads nor writes, whatever `use` says.
 inline void record_reference(SemanticBuilder& b, NodeId node, ReferenceUse use) {
-  if (b.context.has(InType) || b.is_ambient()) use.access = Access::None;
+  if (b.surroundings.has(InType) || b.is_ambient()) use.access = Access::None;
   b.references.push_back({.scope = b.current_scope, .node = node, .use = use});
 }
 

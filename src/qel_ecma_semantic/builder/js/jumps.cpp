@@ -81,7 +81,7 @@ void visit_labeled_statement(SemanticBuilder& b, NodeId node, Placement placemen
 void visit_break_statement(SemanticBuilder& b, NodeId node) {
   if (const OptionalNodeId label = b.ast.get<BreakStatement>(node).label) {
     check_label_target(b, Check::BreakTarget, node, *label, "break");
-  } else if (!b.context.has(BreakAllowed)) {
+  } else if (!b.surroundings.has(BreakAllowed)) {
     report(b, Check::BreakTarget, node, "Illegal break statement")
         .help(
             "A 'break' statement can only be used within an enclosing iteration or switch statement");
@@ -97,7 +97,7 @@ void visit_continue_statement(SemanticBuilder& b, NodeId node) {
           .help(
               "A 'continue' statement can only jump to a label of an enclosing 'for', 'while', 'do-while', 'for-in', or 'for-of' statement");
     }
-  } else if (!b.context.has(ContinueAllowed)) {
+  } else if (!b.surroundings.has(ContinueAllowed)) {
     report(b, Check::ContinueTarget, node, "Illegal continue statement")
         .help("A 'continue' statement can only be used within an enclosing iteration statement");
   }

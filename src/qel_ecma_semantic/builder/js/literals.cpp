@@ -68,7 +68,7 @@ void visit_directives(SemanticBuilder& b, ExtraRange directives,
 namespace {
 
 bool is_strict_code(const SemanticBuilder& b) {
-  return !b.context.has(InType) && b.is_strict();
+  return !b.surroundings.has(InType) && b.is_strict();
 }
 
 // The message for the last one, or null. `raw` ends with its quote, which is no digit.

@@ -41,7 +41,7 @@ void visit_for_in_statement(SemanticBuilder& b, NodeId node) {
 void visit_for_of_statement(SemanticBuilder& b, NodeId node) {
   const auto loop = b.ast.get<ForOfStatement>(node);
   visit_for_in_of(b, node, loop.left, loop.right, loop.body);
-  if (loop.is_await && !b.is_typescript && b.context.has(InStaticBlock)) {
+  if (loop.is_await && !b.is_typescript && b.surroundings.has(InStaticBlock)) {
     report(b, Check::ForAwaitInStaticBlock, node,
            "Cannot use 'for await' in class static initialization block");
   }
@@ -63,7 +63,7 @@ void visit_do_while_statement(SemanticBuilder& b, NodeId node) {
 namespace {
 
 void visit_loop_body(SemanticBuilder& b, NodeId body) {
-  const ContextScope in_loop(b, BreakAllowed | ContinueAllowed);
+  const SurroundingsScope in_loop(b, BreakAllowed | ContinueAllowed);
   visit_statement(b, body, StatementParent::Other);
 }
 

@@ -54,9 +54,9 @@ bool visit_formal_parameters(SemanticBuilder& b, NodeId node) {
   const bool must_be_unique = list.kind == FormalParameterKind::MethodParams ||
                               list.kind == FormalParameterKind::ArrowParams ||
                               find_non_simple_parameter(b.ast, node);
-  const ContextScope in_parameters(
-      b, ContextFlags(InFormalParameters).with(UniqueParameters, must_be_unique),
-      suspension_context);
+  const SurroundingsScope in_parameters(
+      b, Surroundings(InFormalParameters).with(UniqueParameters, must_be_unique),
+      suspension_surroundings);
   const BindingScope binding(b, parameter_binding(b));
   const ScopeGuard scope(b);
   if (b.is_typescript) b.push_scope(node, ScopeKind::TsParametersScope);

@@ -23,9 +23,9 @@ void visit_program(SemanticBuilder& b, NodeId node) {
     b.push_scope(node, b.is_module() ? ScopeKind::ModuleScope : ScopeKind::FunctionScope);
   }
   if (b.is_module() || has_use_strict_directive(b.ast, program.directives)) b.make_strict();
-  b.context = ContextFlags()
-                  .with(AwaitAllowed | AwaitNameForbidden, b.is_module())
-                  .with(InAmbientBody | UnderDeclare, is_declaration_file);
+  b.surroundings = Surroundings()
+                       .with(AwaitAllowed | AwaitNameForbidden, b.is_module())
+                       .with(InAmbientBody | UnderDeclare, is_declaration_file);
   b.container = {
       .scope = b.current_scope,
       .table = declare_source_module(b, node),

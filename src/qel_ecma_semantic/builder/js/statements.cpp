@@ -113,7 +113,7 @@ void visit_switch_statement(SemanticBuilder& b, NodeId node) {
   const auto statement = b.ast.get<SwitchStatement>(node);
   visit_expression(b, statement.discriminant);
   const ScopeGuard scope(b, node, ScopeKind::BlockScope);
-  const ContextScope breakable(b, BreakAllowed);
+  const SurroundingsScope breakable(b, BreakAllowed);
   for (const NodeId case_node : b.ast.list(statement.cases)) {
     const auto clause = b.ast.get<SwitchCase>(case_node);
     visit_expression(b, clause.test);

@@ -28,7 +28,7 @@ void visit_variable_declaration(SemanticBuilder& b, NodeId node, Placement place
 namespace {
 
 void visit_declarators(SemanticBuilder& b, VariableDeclaration declaration, SymbolFlags flags) {
-  const ContextScope declared(b, declare_context(declaration.is_declare));
+  const SurroundingsScope declared(b, declare_surroundings(declaration.is_declare));
   const BindingScope binding(b, variable_binding(b, declaration.kind, flags));
   for (const NodeId node : b.ast.list(declaration.declarations)) {
     const auto declarator = b.ast.get<VariableDeclarator>(node);
@@ -56,7 +56,7 @@ void check_using_placement(SemanticBuilder& b, NodeId node, VariableKind kind,
                            Placement placement) {
   const bool is_await = kind == VariableKind::AwaitUsing;
   const std::string_view keyword = is_await ? "await using" : "using";
-  if (is_await && b.context.has(InStaticBlock)) {
+  if (is_await && b.surroundings.has(InStaticBlock)) {
     report(b, Check::UsingDeclaration, node,
            "Cannot use 'await using' in class static initialization block");
   }

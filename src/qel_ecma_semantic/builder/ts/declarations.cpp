@@ -21,7 +21,7 @@ void visit_enum_member(SemanticBuilder& b, NodeId node, ExportTableId table);
 void visit_ts_interface(SemanticBuilder& b, NodeId node, Placement placement) {
   const auto declaration = b.ast.get<TsInterfaceDeclaration>(node);
   const InterfaceRecord record = b.ast.record(declaration.record);
-  const ContextScope in_type(b, declare_context(declaration.is_declare) | InType);
+  const SurroundingsScope in_type(b, declare_surroundings(declaration.is_declare) | InType);
   const BindingScope binding(b, declaration_binding(b, placement, declaration.is_declare,
                                                     InterfaceBinding, interface_excludes));
   const SymbolId symbol = visit_binding_identifier(b, declaration.id);
@@ -37,7 +37,7 @@ void visit_ts_interface(SemanticBuilder& b, NodeId node, Placement placement) {
 
 void visit_ts_type_alias(SemanticBuilder& b, NodeId node, Placement placement) {
   const auto declaration = b.ast.get<TsTypeAliasDeclaration>(node);
-  const ContextScope declared(b, declare_context(declaration.is_declare));
+  const SurroundingsScope declared(b, declare_surroundings(declaration.is_declare));
   const BindingScope binding(b, declaration_binding(b, placement, declaration.is_declare,
                                                     TypeAliasBinding, type_alias_excludes));
   visit_binding_identifier(b, declaration.id);
@@ -49,8 +49,8 @@ void visit_ts_type_alias(SemanticBuilder& b, NodeId node, Placement placement) {
 
 void visit_ts_enum(SemanticBuilder& b, NodeId node, Placement placement) {
   const auto declaration = b.ast.get<TsEnumDeclaration>(node);
-  const ContextScope inside(b, declare_context(declaration.is_declare),
-                            suspension_context | AwaitNameForbidden);
+  const SurroundingsScope inside(b, declare_surroundings(declaration.is_declare),
+                                 suspension_surroundings | AwaitNameForbidden);
   const BindingScope binding(
       b, declaration_binding(b, placement, declaration.is_declare,
                              declaration.is_const ? ConstEnumBinding : RegularEnumBinding,

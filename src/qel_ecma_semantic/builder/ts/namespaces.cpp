@@ -17,11 +17,11 @@ namespace {
 constexpr const char* misplaced_ambient_module =
     "An ambient module declaration is only allowed at the top level in a file";
 
-constexpr ContextFlags declared_module_context(bool is_declare) {
-  return ContextFlags().with(InAmbientBody | UnderDeclare, is_declare);
+constexpr Surroundings declared_module_surroundings(bool is_declare) {
+  return Surroundings().with(InAmbientBody | UnderDeclare, is_declare);
 }
 
-ContextScope enter_module(SemanticBuilder& b, ContextFlags ambience);
+SurroundingsScope enter_module(SemanticBuilder& b, Surroundings ambience);
 void visit_ambient_module(SemanticBuilder& b, NodeId node, Placement placement);
 ExportTableId declare_ambient_block(SemanticBuilder& b, SymbolId& symbol, NodeId id);
 void visit_ts_module_block(SemanticBuilder& b, NodeId node, ExportContainer container);
@@ -37,7 +37,8 @@ void check_global_placement(SemanticBuilder& b, TsGlobalDeclaration declaration,
 
 void visit_ts_module_declaration(SemanticBuilder& b, NodeId node, Placement placement) {
   const auto declaration = b.ast.get<TsModuleDeclaration>(node);
-  const ContextScope inside = enter_module(b, declared_module_context(declaration.is_declare));
+  const SurroundingsScope inside =
+      enter_module(b, declared_module_surroundings(declaration.is_declare));
   if (b.ast.is<StringLiteral>(declaration.id)) {
     visit_ambient_module(b, node, placement);
   } else {
@@ -48,8 +49,8 @@ void visit_ts_module_declaration(SemanticBuilder& b, NodeId node, Placement plac
 void visit_ts_global_declaration(SemanticBuilder& b, NodeId node, Placement placement) {
   const auto declaration = b.ast.get<TsGlobalDeclaration>(node);
   {
-    const ContextScope inside =
-        enter_module(b, declare_context(declaration.is_declare) | InAmbientBody);
+    const SurroundingsScope inside =
+        enter_module(b, declare_surroundings(declaration.is_declare) | InAmbientBody);
     const ExportTableId table =
         declare_ambient_block(b, b.exports.global_augmentation, declaration.id);
     visit_ts_module_block(b, declaration.body,
@@ -62,8 +63,8 @@ void visit_ts_global_declaration(SemanticBuilder& b, NodeId node, Placement plac
 
 namespace {
 
-ContextScope enter_module(SemanticBuilder& b, ContextFlags ambience) {
-  return {b, ambience, suspension_context | AwaitNameForbidden};
+SurroundingsScope enter_module(SemanticBuilder& b, Surroundings ambience) {
+  return {b, ambience, suspension_surroundings | AwaitNameForbidden};
 }
 
 void visit_ambient_module(SemanticBuilder& b, NodeId node, Placement placement) {
@@ -102,7 +103,7 @@ void visit_ts_module_block(SemanticBuilder& b, NodeId node, ExportContainer cont
   push_body_scope(b, node, container.table);
   container.scope = b.current_scope;
   container.implicit_exports =
-      b.context.has(InAmbientBody) && !has_explicit_exports(b.ast, statements);
+      b.surroundings.has(InAmbientBody) && !has_explicit_exports(b.ast, statements);
   const ScopedValue inside(b.container, container);
   visit_directives(b, block.directives);
   visit_statements(b, statements, StatementParent::ModuleBlock);

@@ -18,7 +18,7 @@ void visit_index_signature(SemanticBuilder& b, NodeId node);
 
 void visit_ts_function(SemanticBuilder& b, NodeId node, SymbolFlags export_flags) {
   const auto function = b.ast.get<TsFunction>(node);
-  const ContextScope in_type(b, declare_context(function.is_declare) | InType);
+  const SurroundingsScope in_type(b, declare_surroundings(function.is_declare) | InType);
   const ScopeGuard scope(b, node, ScopeKind::FunctionScope);
   const BindingScope binding(
       b, {scope.outer(), export_flags | FunctionBinding | AmbientBinding, ts_function_excludes});
@@ -38,7 +38,7 @@ void visit_constructor_type(SemanticBuilder& b, NodeId node) {
 }
 
 void visit_type_member(SemanticBuilder& b, NodeId node) {
-  const ContextScope in_type(b, InType);
+  const SurroundingsScope in_type(b, InType);
   if (const auto property = b.ast.get_if<TsPropertySignature>(node)) {
     visit_property_key(b, property->key);
     visit_type_annotation(b, property->type_annotation);

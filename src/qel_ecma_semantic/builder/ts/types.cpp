@@ -28,7 +28,7 @@ QEL_FRAME_OFF_RECURSION void share_type_parameter(SemanticBuilder& b, SymbolId o
 
 void visit_ts_type(SemanticBuilder& b, NodeId node) {
   if (!b.has_room(node)) return;
-  const ContextScope in_type(b, InType);
+  const SurroundingsScope in_type(b, InType);
   ChainLinks index_types(b);
   while (const OptionalNodeId operand = first_operand(b.ast, node)) {
     if (const auto access = b.ast.get_if<TsIndexedAccessType>(node)) {
@@ -45,7 +45,7 @@ void visit_ts_types(SemanticBuilder& b, ExtraRange types) {
 }
 
 void visit_type_parameters(SemanticBuilder& b, NodeId node, SymbolId owner) {
-  const ContextScope in_type(b, InType);
+  const SurroundingsScope in_type(b, InType);
   const ScopeGuard scope(b, node, ScopeKind::TypeParametersScope);
   for (const NodeId item : b.ast.list(b.ast.get<TsTypeParameterDeclaration>(node).parameters)) {
     const auto parameter = b.ast.get<TsTypeParameter>(item);
