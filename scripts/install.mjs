@@ -12,9 +12,20 @@ const missing = missingPackages(FOR_BUILDING);
 const isCheckout = fs.existsSync(path.join(ROOT, 'scripts/build.mjs'));
 
 if (missing.length === 0) {
-  buildAddon();
+  const addon = buildAddon();
+  // A checkout keeps its build for the next one. An installed package needs only the add-on,
+  // and every project that depends on it would otherwise carry the objects that made it.
+  if (!isCheckout) removeAllBut(addon);
 } else if (isCheckout) {
   say(`${describeMissing(missing)}\n\`npm run build\` installs them.`);
 } else {
   fail(describeMissing(missing));
+}
+
+/** Empties the file's folder of everything else. */
+function removeAllBut(file) {
+  const folder = path.dirname(file);
+  for (const name of fs.readdirSync(folder)) {
+    if (name !== path.basename(file)) fs.rmSync(path.join(folder, name), { recursive: true });
+  }
 }

@@ -37,6 +37,15 @@ test('it builds itself, and works from require and from import', () => {
   assert.equal(run(process.execPath, ['--input-type=module', '--eval', imported]), '80');
 });
 
+test('of its build it keeps only the add-on', () => {
+  const installed = path.join(project, 'node_modules/qel-parser');
+  const built = fs.readdirSync(path.join(installed, 'build'), { recursive: true });
+  assert.deepEqual(built.sort(), ['release', 'release/qel_core.node']);
+  const sizeOf = (name) => fs.statSync(path.join(installed, name)).size;
+  const bytes = fs.readdirSync(installed, { recursive: true }).map(sizeOf).reduce((a, b) => a + b);
+  assert.ok(bytes < 5e6, `${bytes} bytes installed`);
+});
+
 test('the example in the README prints what it says', () => {
   const readme = fs.readFileSync(path.join(PACKAGE_ROOT, 'README.md'), 'utf8');
   const [, example, output] = readme.match(/```js\n(.*?)```.*?```text\n(.*?)\n```/s);
