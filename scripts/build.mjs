@@ -5,4 +5,4 @@ import { FOR_BUILDING } from './lib/prerequisites.mjs';
 import { setUp } from './lib/set-up.mjs';
 
 setUp(FOR_BUILDING);
-buildAddon();
+await buildAddon();

@@ -35,15 +35,15 @@ async function prepareInputs() {
   const isNewer = (test) => modified(test) > modified(SEEDS);
   if (fs.existsSync(SEEDS) && !caseTests.some(isNewer)) return;
 
-  buildAddon();
+  await buildAddon();
   say('Collecting the seeds');
   // Not imported above, because it loads the add-on.
   const { collectSeeds } = await import('../fuzz/seeds.mjs');
   collectSeeds(SEEDS, caseTests, MAX_INPUT_SIZE);
 }
 
-function fuzz({ seconds, jobs }) {
-  const fuzzer = buildFuzzer('fuzz');
+async function fuzz({ seconds, jobs }) {
+  const fuzzer = await buildFuzzer('fuzz');
   // With several jobs, libFuzzer would silently drop a seed that crashes.
   run(fuzzer, [...EACH_INPUT_ONCE, '-verbosity=0']);
   run(fuzzer, [
@@ -58,8 +58,8 @@ function fuzz({ seconds, jobs }) {
   ]);
 }
 
-function showCoverage() {
-  const fuzzer = buildFuzzer('coverage');
+async function showCoverage() {
+  const fuzzer = await buildFuzzer('coverage');
   const counts = path.join(WORKSPACE, 'coverage.profraw');
   const profile = path.join(WORKSPACE, 'coverage.profdata');
   const listings = path.join(WORKSPACE, 'coverage');
@@ -83,12 +83,12 @@ const { values, positionals } = parseArgs({
 setUp(FOR_FUZZING);
 if (positionals.length > 0) {
   const inputs = positionals.map((file) => path.resolve(USER_DIRECTORY, file));
-  run(buildFuzzer('fuzz'), inputs);
+  run(await buildFuzzer('fuzz'), inputs);
 } else {
   await prepareInputs();
   if (values.coverage) {
-    showCoverage();
+    await showCoverage();
   } else {
-    fuzz(values);
+    await fuzz(values);
   }
 }

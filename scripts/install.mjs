@@ -12,7 +12,7 @@ const missing = missingPackages(FOR_BUILDING);
 const isCheckout = fs.existsSync(path.join(ROOT, 'scripts/build.mjs'));
 
 if (missing.length === 0) {
-  const addon = buildAddon();
+  const addon = await buildAddon();
   // A checkout keeps its build for the next one. An installed package needs only the add-on,
   // and every project that depends on it would otherwise carry the objects that made it.
   if (!isCheckout) removeAllBut(addon);

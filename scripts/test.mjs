@@ -17,18 +17,18 @@ const nodeTestArgs = (folder) => [
   ...findFiles([folder], /\.test\.mjs$/),
 ];
 
-function testRelease() {
-  run(buildUnitTests('release'), UNIT_TEST_ARGS);
+async function testRelease() {
+  run(await buildUnitTests('release'), UNIT_TEST_ARGS);
   run(process.execPath, nodeTestArgs('test'));
 }
 
-function testSanitized() {
+async function testSanitized() {
   // Instrumented frames are several times larger, and the tests of deep nesting need room for them.
   const onLargeStack = ['-c', 'ulimit -s 65536 && exec "$@"', 'sh'];
-  run('sh', [...onLargeStack, buildUnitTests('sanitize'), ...UNIT_TEST_ARGS]);
+  run('sh', [...onLargeStack, await buildUnitTests('sanitize'), ...UNIT_TEST_ARGS]);
   run('sh', [...onLargeStack, process.execPath, ...nodeTestArgs('test/cases')], {
     env: {
-      QEL_ADDON: buildAddon('sanitize'),
+      QEL_ADDON: await buildAddon('sanitize'),
       // Node.js isn't instrumented, and the runtime has to be the first library in the process.
       LD_PRELOAD: runQuietly('g++', ['-print-file-name=libasan.so']),
       // Node.js leaves memory behind on purpose. The unit tests and the fuzzer look for leaks.
@@ -40,9 +40,9 @@ function testSanitized() {
 const { values } = parseArgs({ options: { sanitize: { type: 'boolean' } } });
 setUp(FOR_TESTING);
 // Both runs have tests that load the package itself, and so its release build.
-buildAddon();
+await buildAddon();
 if (values.sanitize) {
-  testSanitized();
+  await testSanitized();
 } else {
-  testRelease();
+  await testRelease();
 }

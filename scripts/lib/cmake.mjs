@@ -4,9 +4,20 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { ROOT, hasProgram, runQuietly, say, succeeds } from './processes.mjs';
+import {
+  ROOT,
+  hasProgram,
+  runQuietly,
+  say,
+  sayInPlace,
+  succeeds,
+  watchQuietly,
+} from './processes.mjs';
 
 export const JOBS = process.env.CMAKE_BUILD_PARALLEL_LEVEL || os.availableParallelism();
+
+// How far a build has got, as ninja ("[12/340]") or make ("[ 4%]") begins a line with it.
+const STEP_COUNT = /^\[ *(?:(\d+)\/(\d+)|(\d+)%)\]/;
 
 /** Gives the preset's folder. */
 export function configure(preset, definitions = []) {
@@ -23,12 +34,35 @@ export function configure(preset, definitions = []) {
 }
 
 /** Gives the path of the file that the target makes. */
-function build(preset, target, { suffix = '', definitions } = {}) {
+async function build(preset, target, { suffix = '', definitions } = {}) {
   const directory = configure(preset, definitions);
   const product = path.join(directory, `${target}${suffix}`);
-  if (!fs.existsSync(product)) say(`Building ${target} (${preset})`);
-  runQuietly('cmake', ['--build', directory, '--target', target, `-j${JOBS}`]);
+  // Only a first build takes long enough to be worth telling about.
+  const isFirst = !fs.existsSync(product);
+  if (isFirst) say(`Building ${target} (${preset})`);
+  const args = ['--build', directory, '--target', target, `-j${JOBS}`];
+  await watchQuietly('cmake', args, isFirst ? showStepCount() : () => {});
   return product;
+}
+
+/**
+ * Gives a watcher of a build's lines that shows its step count: on a terminal in one line that
+ * each count replaces, and in a log, where every line stays, as it passes each quarter.
+ */
+function showStepCount() {
+  let quartersLogged = 0;
+  return (line) => {
+    const count = line.match(STEP_COUNT);
+    if (!count) return;
+    const [shown, done, total, percent] = count;
+    const quarters = Math.floor(percent ? percent / 25 : (4 * done) / total);
+    if (process.stderr.isTTY) {
+      sayInPlace(`  ${shown}`);
+    } else if (quarters > quartersLogged) {
+      quartersLogged = quarters;
+      say(`  ${shown}`);
+    }
+  };
 }
 
 export function buildAddon(preset = 'release') {

@@ -1,6 +1,7 @@
 // Runs other programs for the scripts. A program that fails ends the script.
 
-import { spawnSync } from 'node:child_process';
+import childProcess from 'node:child_process';
+import readline from 'node:readline';
 import { fileURLToPath } from 'node:url';
 
 export const ROOT = fileURLToPath(new URL('../..', import.meta.url));
@@ -8,9 +9,23 @@ export const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 // npm runs scripts in the package's root, but a path is relative to where the user stood.
 export const USER_DIRECTORY = process.env.INIT_CWD ?? process.cwd();
 
+let saidInPlace = false;
+
 // On standard error, since standard output belongs to the job that was asked for.
 export function say(message) {
+  eraseSaidInPlace();
   process.stderr.write(`${message}\n`);
+}
+
+/** Says on a terminal what the next message will replace. */
+export function sayInPlace(message) {
+  process.stderr.write(`\r${message}\x1b[K`);
+  saidInPlace = true;
+}
+
+function eraseSaidInPlace() {
+  if (saidInPlace) process.stderr.write('\r\x1b[K');
+  saidInPlace = false;
 }
 
 export function fail(message) {
@@ -19,7 +34,7 @@ export function fail(message) {
 }
 
 function spawn(command, args, { env, ...options } = {}) {
-  return spawnSync(command, args, {
+  return childProcess.spawnSync(command, args, {
     cwd: ROOT,
     env: { ...process.env, ...env },
     encoding: 'utf8',
@@ -41,7 +56,31 @@ export function run(command, args, options) {
 
 /** Gives what a program prints, and shows that only if the program fails or warns. */
 export function runQuietly(command, args, options) {
-  const result = spawn(command, args, options);
+  return endQuietly(command, spawn(command, args, options));
+}
+
+/**
+ * Runs a program as runQuietly does, but lets `watch` see each line of its output as it comes.
+ * What it says in place is gone when the program ends.
+ */
+export async function watchQuietly(command, args, watch) {
+  const child = childProcess.spawn(command, args, { cwd: ROOT, stdio: ['ignore', 'pipe', 'pipe'] });
+  let stdout = '';
+  let stderr = '';
+  child.stderr.setEncoding('utf8').on('data', (text) => (stderr += text));
+  readline.createInterface({ input: child.stdout }).on('line', (line) => {
+    stdout += `${line}\n`;
+    watch(line);
+  });
+  const ending = await new Promise((resolve) => {
+    child.on('error', (error) => resolve({ error }));
+    child.on('close', (status, signal) => resolve({ status, signal }));
+  });
+  eraseSaidInPlace();
+  return endQuietly(command, { stdout, stderr, ...ending });
+}
+
+function endQuietly(command, result) {
   const output = `${result.stdout ?? ''}${result.stderr ?? ''}`;
   if (result.status !== 0 || output.includes('warning:')) say(output);
   exitIfFailed(command, result);
