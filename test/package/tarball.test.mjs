@@ -60,8 +60,19 @@ test('its types pass the compiler', () => {
 
 test('an install that lacks a prerequisite stops and names it', () => {
   const script = path.join(project, 'node_modules/qel-parser/scripts/install.mjs');
-  const env = { ...process.env, CXX: 'no-such-compiler' };
-  const { status, stderr } = attempt(process.execPath, [script], { env });
-  assert.equal(status, 1);
-  assert.match(stderr, /needs these system packages.*g\+\+/);
+  // Under it, CMake looks for packages only in a folder that isn't there. The headers still are.
+  const toolchain = path.join(project, 'no-packages.cmake');
+  const nowhere = ['CMAKE_FIND_ROOT_PATH /nowhere', 'CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY'];
+  fs.writeFileSync(toolchain, nowhere.map((setting) => `set(${setting})\n`).join(''));
+  for (const [env, named] of [
+    [{ CXX: 'no-such-compiler' }, /: g\+\+/],
+    [{ CMAKE_TOOLCHAIN_FILE: toolchain }, /: libmimalloc-dev robin-map-dev$/m],
+  ]) {
+    const { status, stderr } = attempt(process.execPath, [script], {
+      env: { ...process.env, ...env },
+    });
+    assert.equal(status, 1);
+    assert.match(stderr, /needs these system packages/);
+    assert.match(stderr, named);
+  }
 });
