@@ -1,4 +1,4 @@
-// What `npm start -- FILE` runs: parses a file, and prints its tree and its diagnostics.
+// What `npm start -- FILE...` runs: parses each file in turn, and prints its tree and diagnostics.
 
 import fs from 'node:fs';
 import { pipeline } from 'node:stream/promises';
@@ -12,20 +12,29 @@ import { encodeOptions } from './options.mjs';
 import { Tree } from './reader.mjs';
 
 const EXIT_DIAGNOSTICS = 1;
+// It outranks the diagnostics of the other files: one that couldn't be read may have had some too.
 const EXIT_UNREADABLE = 2;
 const CHUNK_LENGTH = 64 * 1024;
 
-const file = process.argv[2] ?? fileURLToPath(new URL('sample.tsx', import.meta.url));
-const { source, text } = readSource(file);
-const options = encodeOptions({
-  lang: langFromPath(file),
-  sourceType: sourceTypeFromPath(file),
-  semantic: true,
-});
-const tree = new Tree(parseSync(source, text.length, options), source);
+const SAMPLE = fileURLToPath(new URL('sample.tsx', import.meta.url));
+const files = process.argv.length > 2 ? process.argv.slice(2) : [SAMPLE];
 
-if (tree.diagnostics.length > 0) process.exitCode = EXIT_DIAGNOSTICS;
-await print(report());
+let isFirst = true;
+for (const file of files) {
+  const input = readSource(file);
+  if (!input) {
+    raiseExitCode(EXIT_UNREADABLE);
+    continue;
+  }
+  const tree = parse(file, input);
+  if (tree.diagnostics.length > 0) raiseExitCode(EXIT_DIAGNOSTICS);
+  if (!(await print(report(file, input.text, tree, isFirst)))) break;
+  isFirst = false;
+}
+
+function raiseExitCode(code) {
+  process.exitCode = Math.max(process.exitCode ?? 0, code);
+}
 
 function readSource(file) {
   try {
@@ -34,11 +43,22 @@ function readSource(file) {
   } catch (error) {
     const [, reason = error.message] = (error.errno && getSystemErrorMap().get(error.errno)) ?? [];
     console.error(`Cannot read ${file}: ${reason}`);
-    process.exit(EXIT_UNREADABLE);
+    return undefined;
   }
 }
 
-function* report() {
+function parse(file, { source, text }) {
+  const options = encodeOptions({
+    lang: langFromPath(file),
+    sourceType: sourceTypeFromPath(file),
+    semantic: true,
+  });
+  return new Tree(parseSync(source, text.length, options), source);
+}
+
+function* report(file, text, tree, isFirst) {
+  // As linters do, a blank line parts the report on a file from the one before.
+  if (!isFirst) yield '';
   yield* treeLines(tree);
   yield* diagnosticLines(file, text, tree.diagnostics);
   const count = tree.diagnostics.length;
@@ -46,12 +66,16 @@ function* report() {
   yield `${file}: ${tree.lang}, ${tree.sourceType}, ${count} diagnostic${count === 1 ? '' : 's'}`;
 }
 
+/** Gives whether the reader is still there. */
 async function print(lines) {
   try {
-    await pipeline(chunks(lines), process.stdout);
+    // Left open for the next file.
+    await pipeline(chunks(lines), process.stdout, { end: false });
+    return true;
   } catch (error) {
     // A reader such as `head` may close the pipe as soon as it has seen enough.
     if (error.code !== 'EPIPE') throw error;
+    return false;
   }
 }
 

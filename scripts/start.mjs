@@ -1,4 +1,4 @@
-// `npm start -- FILE`: prints the file's tree and diagnostics.
+// `npm start -- FILE...`: prints each file's tree and diagnostics.
 
 import path from 'node:path';
 

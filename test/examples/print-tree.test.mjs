@@ -52,6 +52,21 @@ test('a closed pipe is no error', () => {
   assert.deepEqual({ status, stderr }, { status: 0, stderr: '' });
 });
 
+test('several files are printed in turn, and the worst of them gives the exit code', () => {
+  const files = { 'clean.js': 'a;', 'wrong.ts': 'let a; let a;' };
+  for (const [names, expected] of [
+    ['clean.js clean.js', 0],
+    ['wrong.ts clean.js', 1],
+    ['wrong.ts missing.js clean.js', 2],
+  ]) {
+    const { status, stdout } = run(names, files);
+    const printed = stdout.match(/^\S+(?=: \w+, \w+, \d+ diagnostics?$)/gm);
+    assert.deepEqual(printed, names.split(' ').filter((name) => name !== 'missing.js'));
+    assert.match(stdout, /diagnostics?\n\nProgram /);
+    assert.equal(status, expected, names);
+  }
+});
+
 test('an unreadable file gives one line', () => {
   const { status, stderr } = run('missing.js');
   assert.equal(status, 2);
