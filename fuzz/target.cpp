@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (options->run_semantic_pass) {
     std::ranges::move(qel::analyze_semantics(result.ast),
                       std::back_inserter(result.diagnostic_list));
-    qel::drop_repeated_diagnostics(result.diagnostic_list);
   }
+  qel::drop_repeated_diagnostics(result.diagnostic_list);
   qel::check_result(result);
   qel::check_transfer_buffer(result);
   return 0;

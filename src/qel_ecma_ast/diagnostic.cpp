@@ -64,7 +64,7 @@ void drop_repeated_diagnostics(std::vector<Diagnostic>& diagnostics) {
   // hundreds of thousands of them.
   using Places = tsl::robin_set<uint32_t, ContentHash, SameContent, std::allocator<uint32_t>, true>;
   Places seen(0, {&diagnostics}, {&diagnostics});
-  // Fuller than by default, for half the memory in the usual case of no repeats at all.
+  // Fuller than by default, for up to half the memory in the usual case of no repeats at all.
   seen.max_load_factor(0.8F);
   seen.reserve(count);
   uint32_t kept = 0;

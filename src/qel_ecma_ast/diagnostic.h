@@ -47,7 +47,8 @@ struct Diagnostic {
 };
 
 // Keeps the first of diagnostics that say the same thing at the same place, and the order of all
-// that are left. The parser and the semantic pass can each find one fault.
+// that are left. A fault can be found twice: by the parser and the semantic pass, or by the parser
+// alone as it tries more than one reading.
 void drop_repeated_diagnostics(std::vector<Diagnostic>& diagnostics);
 
 // The answer of the parser and of the semantic pass alike to a source that outgrows the stack.

@@ -221,6 +221,12 @@ errors(
         help: 'Wrap the assertion in parentheses, for example `(x as T) = y`.',
       },
     ],
+    // The parser meets this fault twice, and reports it once.
+    [
+      '<T extends U «=» 1>() => <x />;',
+      "Expected '?' in a conditional type, but found '='",
+      { message: "Expected a type, but found '='", mark: 0 },
+    ],
   ],
   TS,
 );

@@ -51,10 +51,8 @@ napi_value parse_to_buffer(napi_env env, std::string_view source, uint32_t utf16
                            CallOptions options) {
   BumpArena arena;
   ParseResult result = parse(arena, source, options.parser);
-  if (options.run_semantic_pass) {
-    append(result.diagnostic_list, analyze_semantics(result.ast));
-    drop_repeated_diagnostics(result.diagnostic_list);
-  }
+  if (options.run_semantic_pass) append(result.diagnostic_list, analyze_semantics(result.ast));
+  drop_repeated_diagnostics(result.diagnostic_list);
 
   const auto buffer = napi::create_buffer(env, transfer_buffer_size(result));
   if (!buffer) return nullptr;
