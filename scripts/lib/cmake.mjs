@@ -18,6 +18,8 @@ export const JOBS = process.env.CMAKE_BUILD_PARALLEL_LEVEL || os.availableParall
 
 // How far a build has got, as ninja ("[12/340]") or make ("[ 4%]") begins a line with it.
 const STEP_COUNT = /^\[ *(?:(\d+)\/(\d+)|(\d+)%)\]/;
+// A build that is done by then, as one with nothing or little to do, says nothing.
+const QUIET_MILLISECONDS = 2000;
 
 /** Gives the preset's folder. */
 export function configure(preset, definitions = []) {
@@ -36,24 +38,25 @@ export function configure(preset, definitions = []) {
 /** Gives the path of the file that the target makes. */
 async function build(preset, target, { suffix = '', definitions } = {}) {
   const directory = configure(preset, definitions);
-  const product = path.join(directory, `${target}${suffix}`);
-  // Only a first build takes long enough to be worth telling about.
-  const isFirst = !fs.existsSync(product);
-  if (isFirst) say(`Building ${target} (${preset})`);
   const args = ['--build', directory, '--target', target, `-j${JOBS}`];
-  await watchQuietly('cmake', args, isFirst ? showStepCount() : () => {});
-  return product;
+  await watchQuietly('cmake', args, showStepCount(`Building ${target} (${preset})`));
+  return path.join(directory, `${target}${suffix}`);
 }
 
 /**
- * Gives a watcher of a build's lines that shows its step count: on a terminal in one line that
- * each count replaces, and in a log, where every line stays, as it passes each quarter.
+ * Gives a watcher of a build's lines that shows its step count, once the build has taken long
+ * enough to be worth telling about: on a terminal in one line that each count replaces, and in a
+ * log, where every line stays, as it passes each quarter.
  */
-function showStepCount() {
+function showStepCount(heading) {
+  const quietUntil = performance.now() + QUIET_MILLISECONDS;
+  let isAnnounced = false;
   let quartersLogged = 0;
   return (line) => {
     const count = line.match(STEP_COUNT);
-    if (!count) return;
+    if (!count || performance.now() < quietUntil) return;
+    if (!isAnnounced) say(heading);
+    isAnnounced = true;
     const [shown, done, total, percent] = count;
     const quarters = Math.floor(percent ? percent / 25 : (4 * done) / total);
     if (process.stderr.isTTY) {
