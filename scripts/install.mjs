@@ -15,17 +15,19 @@ if (missing.length === 0) {
   const addon = await buildAddon();
   // A checkout keeps its build for the next one. An installed package needs only the add-on,
   // and every project that depends on it would otherwise carry the objects that made it.
-  if (!isCheckout) removeAllBut(addon);
+  if (!isCheckout) keepOnly(addon, path.join(ROOT, 'build'));
 } else if (isCheckout) {
   say(`${describeMissing(missing)}\n\`npm run build\` installs them.`);
 } else {
   fail(describeMissing(missing));
 }
 
-/** Empties the file's folder of everything else. */
-function removeAllBut(file) {
-  const folder = path.dirname(file);
-  for (const name of fs.readdirSync(folder)) {
-    if (name !== path.basename(file)) fs.rmSync(path.join(folder, name), { recursive: true });
+/** Empties the folder of all but the file, which lies somewhere below it. */
+function keepOnly(file, folder) {
+  for (let kept = file; kept !== folder; kept = path.dirname(kept)) {
+    const parent = path.dirname(kept);
+    for (const name of fs.readdirSync(parent)) {
+      if (name !== path.basename(kept)) fs.rmSync(path.join(parent, name), { recursive: true });
+    }
   }
 }

@@ -1,11 +1,11 @@
 // The system packages that each job needs, by their Debian names. Each comes with a probe that
 // looks for the thing itself, so any other way of installing it will do too.
 
+import crypto from 'node:crypto';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 
-import { hasProgram, succeeds } from './processes.mjs';
+import { ROOT, hasProgram, succeeds } from './processes.mjs';
 
 const COMPILER = process.env.CXX ?? 'c++';
 
@@ -13,12 +13,20 @@ const program = (name) => () => hasProgram(name);
 
 // A library is there if CMake finds its package and the target that the build links, as
 // CMakeLists.txt asks for them; its header may be installed without either. The probe's project
-// needs cmake, make and the compiler, so without them every library is named beside them. It is
-// configured afresh in the same folder for each library, so that CMake sets up the compiler once.
-let probeFolder;
+// needs cmake, make and the compiler, so without them every library is named beside them. Each
+// probe keeps its folder, where CMake has already set up the compiler the next time. CMake reads
+// the variables below only in a new folder, so each set of them has folders of its own; and a
+// folder that fails is tried once more afresh, in case what it remembers has gone stale.
+const PROBES = path.join(ROOT, 'build', 'prerequisites');
+const CONFIGURATION = ['CXX', 'CXXFLAGS', 'CMAKE_TOOLCHAIN_FILE', 'CMAKE_PREFIX_PATH', 'PATH'];
+const configurationHash = crypto
+  .createHash('sha256')
+  .update(JSON.stringify(CONFIGURATION.map((name) => process.env[name])))
+  .digest('hex')
+  .slice(0, 12);
 
 const cmakePackage = (name, target) => () => {
-  probeFolder ??= fs.mkdtempSync(path.join(os.tmpdir(), 'qel-probe-'));
+  const folder = path.join(PROBES, `${name.toLowerCase()}-${configurationHash}`);
   const project = [
     'cmake_minimum_required(VERSION 3.21)',
     'project(probe LANGUAGES CXX)',
@@ -27,11 +35,15 @@ const cmakePackage = (name, target) => () => {
     `  message(FATAL_ERROR "${name} has no ${target}")`,
     'endif()',
   ];
-  fs.writeFileSync(path.join(probeFolder, 'CMakeLists.txt'), project.join('\n'));
-  return succeeds('cmake', ['-S', probeFolder, '-B', path.join(probeFolder, 'build')]);
+  const probe = () => {
+    fs.mkdirSync(folder, { recursive: true });
+    fs.writeFileSync(path.join(folder, 'CMakeLists.txt'), project.join('\n'));
+    return succeeds('cmake', ['-S', folder, '-B', path.join(folder, 'build')]);
+  };
+  if (probe()) return true;
+  fs.rmSync(folder, { recursive: true, force: true });
+  return probe();
 };
-
-process.on('exit', () => probeFolder && fs.rmSync(probeFolder, { recursive: true }));
 
 const clangRuntime = (name) => () =>
   succeeds('sh', ['-c', `ls "$(clang++-19 -print-resource-dir)"/lib/*/libclang_rt.${name}*`]);
