@@ -90,10 +90,15 @@ export function errors(title, rows, options) {
  * failing row is reported with the line that it stands on.
  */
 export function table(title, rows, checkRow) {
+  test(title, rowChecker(rows, checkRow));
+}
+
+/** What a table's test runs. It must be made where the table is written. */
+export function rowChecker(rows, checkRow) {
   const cellsOf = (row) => (Array.isArray(row) ? row : [row]);
   const nameOf = (row) => cellsOf(row)[0];
-  const placeOf = rowPlaces(callerPlace());
-  test(title, () => checkEach(rows, (row) => checkRow(...cellsOf(row)), nameOf, placeOf));
+  const placeOf = rowPlaces(callerPlace(), rows.length);
+  return () => checkEach(rows, (row) => checkRow(...cellsOf(row)), nameOf, placeOf);
 }
 
 /**
