@@ -3,6 +3,7 @@
 
 import crypto from 'node:crypto';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 
 import { ROOT, hasProgram, succeeds } from './processes.mjs';
@@ -13,20 +14,22 @@ const program = (name) => () => hasProgram(name);
 
 // A library is there if CMake finds its package and the target that the build links, as
 // CMakeLists.txt asks for them; its header may be installed without either. The probe's project
-// needs cmake, make and the compiler, so without them every library is named beside them. Each
-// probe keeps its folder, where CMake has already set up the compiler the next time. CMake reads
-// the variables below only in a new folder, so each set of them has folders of its own; and a
-// folder that fails is tried once more afresh, in case what it remembers has gone stale.
+// needs cmake, make and the compiler, so without them every library is named beside them.
+//
+// Each probe has a folder that stays, where CMake has already set up the compiler the next time.
+// CMake reads the variables below only in a new folder, so each set of them has folders of their
+// own. Other runs may use a folder at the same time, so it is made whole before it is put in place,
+// and never removed; when it fails, what it remembers may have gone stale, and a fresh folder of
+// this run's own decides.
 const PROBES = path.join(ROOT, 'build', 'prerequisites');
-const CONFIGURATION = ['CXX', 'CXXFLAGS', 'CMAKE_TOOLCHAIN_FILE', 'CMAKE_PREFIX_PATH', 'PATH'];
-const configurationHash = crypto
+const READ_ONCE = ['CXX', 'CXXFLAGS', 'CMAKE_TOOLCHAIN_FILE'];
+const readOnceHash = crypto
   .createHash('sha256')
-  .update(JSON.stringify(CONFIGURATION.map((name) => process.env[name])))
+  .update(JSON.stringify(READ_ONCE.map((name) => process.env[name])))
   .digest('hex')
   .slice(0, 12);
 
 const cmakePackage = (name, target) => () => {
-  const folder = path.join(PROBES, `${name.toLowerCase()}-${configurationHash}`);
   const project = [
     'cmake_minimum_required(VERSION 3.21)',
     'project(probe LANGUAGES CXX)',
@@ -34,16 +37,37 @@ const cmakePackage = (name, target) => () => {
     `if(NOT TARGET ${target})`,
     `  message(FATAL_ERROR "${name} has no ${target}")`,
     'endif()',
-  ];
-  const probe = () => {
-    fs.mkdirSync(folder, { recursive: true });
-    fs.writeFileSync(path.join(folder, 'CMakeLists.txt'), project.join('\n'));
-    return succeeds('cmake', ['-S', folder, '-B', path.join(folder, 'build')]);
-  };
-  if (probe()) return true;
-  fs.rmSync(folder, { recursive: true, force: true });
-  return probe();
+  ].join('\n');
+  const folder = path.join(PROBES, `${target.replace(/\W+/g, '-')}-${readOnceHash}`.toLowerCase());
+  if (!fs.existsSync(folder)) putInPlace(makeProject(`${folder}.new-`, project), folder);
+  if (configures(folder)) return true;
+  const fresh = makeProject(path.join(os.tmpdir(), 'qel-probe-'), project);
+  try {
+    return configures(fresh);
+  } finally {
+    fs.rmSync(fresh, { recursive: true, force: true });
+  }
 };
+
+function makeProject(prefix, project) {
+  fs.mkdirSync(path.dirname(prefix), { recursive: true });
+  const folder = fs.mkdtempSync(prefix);
+  fs.writeFileSync(path.join(folder, 'CMakeLists.txt'), project);
+  return folder;
+}
+
+function putInPlace(made, folder) {
+  try {
+    fs.renameSync(made, folder);
+  } catch {
+    // Another run put its own in place first, which serves as well.
+    fs.rmSync(made, { recursive: true, force: true });
+  }
+}
+
+function configures(folder) {
+  return succeeds('cmake', ['-S', folder, '-B', path.join(folder, 'build')]);
+}
 
 const clangRuntime = (name) => () =>
   succeeds('sh', ['-c', `ls "$(clang++-19 -print-resource-dir)"/lib/*/libclang_rt.${name}*`]);
