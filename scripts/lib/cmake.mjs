@@ -39,24 +39,25 @@ export function configure(preset, definitions = []) {
 async function build(preset, target, { suffix = '', definitions } = {}) {
   const directory = configure(preset, definitions);
   const args = ['--build', directory, '--target', target, `-j${JOBS}`];
-  await watchQuietly('cmake', args, showStepCount(`Building ${target} (${preset})`));
+  const progress = showProgress(`Building ${target} (${preset})`);
+  try {
+    await watchQuietly('cmake', args, (line) => progress.see(line));
+  } finally {
+    progress.stop();
+  }
   return path.join(directory, `${target}${suffix}`);
 }
 
 /**
- * Gives a watcher of a build's lines that shows its step count, once the build has taken long
- * enough to be worth telling about: on a terminal in one line that each count replaces, and in a
- * log, where every line stays, as it passes each quarter.
+ * Shows a build's step count, once the build has taken long enough to be worth telling about: on a
+ * terminal in one line that each count replaces, and in a log, where every line stays, as it passes
+ * each quarter. `see` takes each line of the build's output, and `stop` its end.
  */
-function showStepCount(heading) {
-  const quietUntil = performance.now() + QUIET_MILLISECONDS;
-  let isAnnounced = false;
+function showProgress(heading) {
+  let count;
+  let isShown = false;
   let quartersLogged = 0;
-  return (line) => {
-    const count = line.match(STEP_COUNT);
-    if (!count || performance.now() < quietUntil) return;
-    if (!isAnnounced) say(heading);
-    isAnnounced = true;
+  const show = () => {
     const [shown, done, total, percent] = count;
     const quarters = Math.floor(percent ? percent / 25 : (4 * done) / total);
     if (process.stderr.isTTY) {
@@ -65,6 +66,19 @@ function showStepCount(heading) {
       quartersLogged = quarters;
       say(`  ${shown}`);
     }
+  };
+  // A timer, not the next line, since a single long step such as the final link says nothing.
+  const timer = setTimeout(() => {
+    isShown = true;
+    say(heading);
+    if (count) show();
+  }, QUIET_MILLISECONDS);
+  return {
+    see(line) {
+      count = line.match(STEP_COUNT) ?? count;
+      if (isShown && count) show();
+    },
+    stop: () => clearTimeout(timer),
   };
 }
 
