@@ -10,7 +10,9 @@ import * as acorn from 'acorn';
 import { PACKAGE_ROOT } from './addon.mjs';
 
 // The frames of the tables' own code, which a caller's place lies beyond.
-const TABLES = new Set(['places.mjs', 'tables.mjs'].map((name) => new URL(name, import.meta.url).href));
+const TABLES = new Set(
+  ['places.mjs', 'tables.mjs'].map((name) => new URL(name, import.meta.url).href),
+);
 const FRAME = /\((file:\/\/[^)]+):(\d+):(\d+)\)$|at (file:\/\/\S+):(\d+):(\d+)$/;
 
 /** The file, line and column of the first caller outside the tables' own code. */

@@ -1,42 +1,35 @@
 // A failing row of a table must say where it is written.
 
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 
-import { rowChecker } from './tables.mjs';
+import { PACKAGE_ROOT } from './addon.mjs';
 
-function failureOf(run) {
-  try {
-    run();
-  } catch (error) {
-    return error;
-  }
-  assert.fail('no row failed');
-}
+const FIXTURE = fileURLToPath(new URL('failing-rows.fixture.mjs', import.meta.url));
 
-/** The line of the code that calls this. */
-const lineHere = () => Number(/:(\d+):\d+\)?$/.exec(new Error().stack.split('\n')[2])[1]);
-
-test('a failing row is named with its file and line, also around spreads', () => {
-  const before = lineHere();
-  const check = rowChecker(
-    [
-      'a',
-      ['b', 'c'],
-      ...['d'],
-      'e',
-    ],
-    () => assert.fail('no'),
-  );
-  const { message } = failureOf(check);
-  const places = [...message.matchAll(/^(\S+):(\d+) "(\w)"$/gm)];
-  const named = places.map(([, file, line, row]) => [file, Number(line) - before, row]);
-  const file = 'test/support/tables.test.mjs';
-  // The spread's row has no line of its own, and takes that of the table.
+test('a failing row is named with its file and line, also around spreads and holes', () => {
+  // Without the mark of a test runner's child, which would make it report to this one.
+  const { NODE_TEST_CONTEXT, ...env } = process.env;
+  const { stdout } = spawnSync(process.execPath, ['--test', FIXTURE], {
+    cwd: PACKAGE_ROOT,
+    encoding: 'utf8',
+    env,
+  });
+  const failures = stdout.matchAll(/^ *(\S+:\d+) "(.*)"$/gm);
+  const named = Array.from(failures, ([, place, row]) => [row, place]);
+  const at = (line) => `test/support/failing-rows.fixture.mjs:${line}`;
+  // A row that a spread makes, one between two spreads, and a hole have the line of their table.
   assert.deepEqual(named, [
-    [file, 3, 'a'],
-    [file, 4, 'b'],
-    [file, 1, 'd'],
-    [file, 6, 'e'],
+    ['a +', at(8)],
+    ['b +', at(7)],
+    ['c +', at(10)],
+    ['d', at(15)],
+    ['e', at(13)],
+    ['f', at(13)],
+    ['g', at(13)],
+    ['undefined', at(13)],
+    ['h', at(15)],
   ]);
 });
