@@ -24,6 +24,7 @@ if (missing.length === 0) {
 
 /** Empties the folder of all but the file, which lies somewhere below it. */
 function keepOnly(file, folder) {
+  if (path.relative(folder, file).startsWith('..')) throw new Error(`${file} is not in ${folder}`);
   for (let kept = file; kept !== folder; kept = path.dirname(kept)) {
     const parent = path.dirname(kept);
     for (const name of fs.readdirSync(parent)) {
