@@ -9,6 +9,9 @@ export const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 // npm runs scripts in the package's root, but a path is relative to where the user stood.
 export const USER_DIRECTORY = process.env.INIT_CWD ?? process.cwd();
 
+// Clears a terminal's line from the cursor on.
+const ERASE_REST_OF_LINE = '\x1b[K';
+
 let saidInPlace = false;
 
 // On standard error, since standard output belongs to the job that was asked for.
@@ -19,12 +22,12 @@ export function say(message) {
 
 /** Says on a terminal what the next message will replace. */
 export function sayInPlace(message) {
-  process.stderr.write(`\r${message}\x1b[K`);
+  process.stderr.write(`\r${message}${ERASE_REST_OF_LINE}`);
   saidInPlace = true;
 }
 
 function eraseSaidInPlace() {
-  if (saidInPlace) process.stderr.write('\r\x1b[K');
+  if (saidInPlace) process.stderr.write(`\r${ERASE_REST_OF_LINE}`);
   saidInPlace = false;
 }
 
