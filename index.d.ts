@@ -13,6 +13,7 @@ type NodeBuffer = typeof globalThis extends {
  * @param source The text as UTF-8. It is read in place, and may hold any bytes.
  * @param sourceLength The text's length in UTF-16 code units, which is its string's `length`. A
  *   value equal to the number of bytes declares the text ASCII, and positions are not converted.
+ *   A number that is not a whole number from 0 to 2 ** 32 - 1 is malformed.
  * @param options The options word: 0 for all defaults, or bit 0 set together with these fields.
  *   A field that is 0 keeps its default, marked `*`.
  *

@@ -74,6 +74,9 @@ test('a path must be a string', () => {
 
 const EMPTY = Buffer.alloc(0);
 const BAD_OPTIONS = { code: 'InvalidArg', message: 'invalid bridge value for `options`' };
+const BAD_LENGTH = { code: 'InvalidArg', message: 'invalid bridge value for `sourceLength`' };
+// Not whole u32s, though most of them would wrap to one: 2 ** 32 + 6 to the length of 'é + b'.
+const NOT_U32 = [NaN, 1.5, 5.9, -1, Infinity, -Infinity, 2 ** 32 + 1, 2 ** 32 + 6];
 
 test('parseSync reports the first of its arguments that is malformed', () => {
   const noReference = { code: 'InvalidArg', message: 'Failed to create reference from Buffer' };
@@ -92,8 +95,10 @@ test('parseSync reports the first of its arguments that is malformed', () => {
     [[EMPTY, 0], noNumber('Undefined')],
     [[EMPTY, 0, {}], noNumber('Object')],
     [[EMPTY, 0, 2 ** 31 + 1], BAD_OPTIONS],
-    // Not whole words, though most of them would wrap to one that is well formed.
-    ...[NaN, 1.5, -1, Infinity, 2 ** 32 + 1].map((word) => [[EMPTY, 0, word], BAD_OPTIONS]),
+    [[EMPTY, NaN, 2], BAD_LENGTH],
+    [[EMPTY, NaN, '0'], BAD_LENGTH],
+    ...NOT_U32.map((length) => [[Buffer.from('é + b'), length, 0], BAD_LENGTH]),
+    ...NOT_U32.map((word) => [[EMPTY, 0, word], BAD_OPTIONS]),
   ]) {
     assert.throws(() => addon.parseSync(...args), { name: 'Error', ...error });
   }

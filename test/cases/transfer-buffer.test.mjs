@@ -67,7 +67,7 @@ test('bytes that are not UTF-8 count as Buffer#toString decodes them', () => {
 
 test('a wrong sourceLength matters only when it claims that the source is ASCII', () => {
   const { buffer: expected, source } = parse('"中"; é');
-  for (const length of [0, 1, source.length + 1, 2 ** 32 - 1]) {
+  for (const length of [0, -0, 1, source.length + 1, 2 ** 32 - 1]) {
     assert.deepEqual(addon.parseSync(source, length, 0), expected);
   }
   const tree = new Tree(addon.parseSync(source, source.length, 0), source);

@@ -16,7 +16,7 @@ struct CallOptions {
 // Nothing for a malformed word.
 std::optional<CallOptions> decode_options(uint32_t word);
 
-// Nothing for a number that no word is: one with a fraction, or out of range, or NaN.
+// Nothing for a number that is no u32: one with a fraction, or out of range, or NaN.
 std::optional<uint32_t> whole_uint32(double number);
 
 }  // namespace qel

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 namespace qel {
 namespace {
 
+std::optional<uint32_t> read_u32_arg(napi_env env, napi_value value, const char* malformed_message);
 napi_value parse_to_buffer(napi_env env, std::string_view source, uint32_t utf16_length,
                            CallOptions options);
 void append(std::vector<Diagnostic>& list, std::vector<Diagnostic> more);
@@ -32,20 +34,32 @@ napi_value parse_sync(napi_env env, napi_callback_info call) {
 
   const auto source = napi::BorrowedBuffer::borrow(env, source_arg);
   if (!source) return nullptr;
-  const auto utf16_length = napi::read_uint32_arg(env, source_length_arg);
+  const auto utf16_length =
+      read_u32_arg(env, source_length_arg, "invalid bridge value for `sourceLength`");
   if (!utf16_length) return nullptr;
-  const auto options_number = napi::read_number_arg(env, options_arg);
-  if (!options_number) return nullptr;
-  const auto options_word = whole_uint32(*options_number);
-  const auto options = options_word ? decode_options(*options_word) : std::nullopt;
+  constexpr const char* malformed_options = "invalid bridge value for `options`";
+  const auto options_word = read_u32_arg(env, options_arg, malformed_options);
+  if (!options_word) return nullptr;
+  const auto options = decode_options(*options_word);
   if (!options) {
-    napi::throw_error(env, napi_invalid_arg, "invalid bridge value for `options`");
+    napi::throw_error(env, napi_invalid_arg, malformed_options);
     return nullptr;
   }
   return parse_to_buffer(env, source->bytes(), *utf16_length, *options);
 }
 
 namespace {
+
+// A number that wrapped into range would be taken for another one: a length of 2^32 + 6 as 6 would
+// declare a six-byte source ASCII. So only whole numbers in range are taken.
+std::optional<uint32_t> read_u32_arg(napi_env env, napi_value value,
+                                     const char* malformed_message) {
+  const auto number = napi::read_number_arg(env, value);
+  if (!number) return std::nullopt;
+  const auto word = whole_uint32(*number);
+  if (!word) napi::throw_error(env, napi_invalid_arg, malformed_message);
+  return word;
+}
 
 napi_value parse_to_buffer(napi_env env, std::string_view source, uint32_t utf16_length,
                            CallOptions options) {

@@ -20,7 +20,6 @@
   X(get_typedarray_info) \
   X(get_value_double) \
   X(get_value_string_utf8) \
-  X(get_value_uint32) \
   X(is_arraybuffer) \
   X(is_buffer) \
   X(set_named_property) \

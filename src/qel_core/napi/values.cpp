@@ -13,14 +13,6 @@ napi_value create_string(napi_env env, std::string_view text,
 
 }  // namespace
 
-std::optional<uint32_t> read_uint32_arg(napi_env env, napi_value value) {
-  uint32_t number = 0;
-  const napi_status status = api().napi_get_value_uint32(env, value, &number);
-  if (status == napi_ok) return number;
-  throw_conversion_error(env, status, value, u32_target);
-  return std::nullopt;
-}
-
 std::optional<double> read_number_arg(napi_env env, napi_value value) {
   double number = 0;
   const napi_status status = api().napi_get_value_double(env, value, &number);

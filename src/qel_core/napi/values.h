@@ -26,11 +26,8 @@ std::optional<std::array<napi_value, count>> read_arguments(napi_env env, napi_c
   return arguments;
 }
 
-// Takes any number, and wraps it as `>>> 0` would.
-std::optional<uint32_t> read_uint32_arg(napi_env env, napi_value value);
-
 // A number meant as a u32, unwrapped, so that the caller can refuse one that isn't. Anything but a
-// number fails as in `read_uint32_arg`.
+// number throws, naming the type it was.
 std::optional<double> read_number_arg(napi_env env, napi_value value);
 
 // As UTF-8.
