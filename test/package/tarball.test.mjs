@@ -76,3 +76,27 @@ test('an install that lacks a prerequisite stops and names it', () => {
     assert.match(stderr, named);
   }
 });
+
+test('an install that ran no scripts says how to build the add-on', () => {
+  const bare = fs.mkdtempSync(path.join(os.tmpdir(), 'qel-bare-'));
+  try {
+    fs.writeFileSync(path.join(bare, 'package.json'), '{}');
+    const tarball = fs.readdirSync(project).find((name) => name.endsWith('.tgz'));
+    const install = ['install', '--prefer-offline', '--no-audit', '--ignore-scripts'];
+    run('npm', [...install, path.join(project, tarball)], { cwd: bare });
+    const script = `try { require('qel-parser') } catch (error) {
+      console.log(error.message); console.log(error.cause.message.split('\\n')[0]) }`;
+    const [message, cause] = run(process.execPath, ['--eval', script], { cwd: bare }).split('\n');
+    assert.match(message, /has not been built.*`npm rebuild qel-parser`.*`npm run build`/);
+    assert.match(cause, /^Cannot find module .*qel_core\.node'$/);
+    // A file that is there but won't load is Node's to report.
+    const addon = path.join(bare, 'node_modules/qel-parser/build/release/qel_core.node');
+    fs.mkdirSync(path.dirname(addon), { recursive: true });
+    fs.writeFileSync(addon, 'not a library');
+    const broken = attempt(process.execPath, ['--eval', "require('qel-parser')"], { cwd: bare });
+    assert.match(broken.stderr, /code: 'ERR_DLOPEN_FAILED'/);
+    assert.doesNotMatch(broken.stderr, /has not been built/);
+  } finally {
+    fs.rmSync(bare, { recursive: true });
+  }
+});
