@@ -23,10 +23,16 @@ const SPAN_SIZE = 8;
 const COMMENT_SIZE = 16;
 
 export class Tree {
-  /** `buffer` is what parseSync returned, and `source` the Buffer that it was given. */
-  constructor(buffer, source) {
+  /**
+   * `result` is what parseSync returned, and `source` the bytes that it was given. Each may be
+   * any Uint8Array: a Buffer, what a worker posted, or a view at any offset of a larger
+   * ArrayBuffer. The tree reads them in place, as the Buffers `this.buffer` and `this.source`,
+   * except a result whose offset is not a multiple of 4, which it copies.
+   */
+  constructor(result, source) {
+    const buffer = asAlignedBuffer(result);
     this.buffer = buffer;
-    this.source = source;
+    this.source = asBuffer(source);
     this.header = readHeader(buffer);
     this.sections = locateSections(this.header);
 
@@ -164,6 +170,17 @@ export class Tree {
     const shift = this.sections.stringPool - sourceLen;
     return decodeWtf8(this.buffer, start + shift, end + shift);
   }
+}
+
+/** A Buffer over the same memory, so that the methods of Buffer read any Uint8Array. */
+function asBuffer(bytes) {
+  if (Buffer.isBuffer(bytes)) return bytes;
+  return Buffer.from(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+}
+
+/** The spans and the extra data are laid over the result as words, which must be aligned. */
+function asAlignedBuffer(bytes) {
+  return asBuffer(bytes.byteOffset % WORD_SIZE === 0 ? bytes : new Uint8Array(bytes));
 }
 
 function idOrNull(word) {
