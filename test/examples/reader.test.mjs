@@ -1,11 +1,13 @@
 // The example reader over bytes that are not a Buffer of their own: a Uint8Array from TextEncoder,
 // and views that start inside a larger ArrayBuffer, as a result posted by a worker or kept in a
-// shared arena would.
+// shared arena would. And the lists that the examples' declarations repeat.
 
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import { test } from 'node:test';
 
-import { encodeOptions } from '../../examples/options.mjs';
+import { LAYOUTS } from '../../examples/layouts.mjs';
+import { LANGS, SOURCE_TYPES, encodeOptions } from '../../examples/options.mjs';
 import { Tree } from '../../examples/reader.mjs';
 import { addon } from '../support/addon.mjs';
 import { verify } from '../support/verifier.mjs';
@@ -55,4 +57,15 @@ test('it reads a source and a result given as any Uint8Array, at any offset', ()
   assert.deepEqual(valuesOf('NumericLiteral', 'value'), [1.5]);
   assert.equal(tree.readComments()[0].start, TEXT.indexOf('/*'));
   assert.equal(tree.diagnostics[0].message, "Identifier 'größe' has already been declared");
+});
+
+test('the declarations list the kinds and the options that the modules have', () => {
+  const declared = (file, declaration) => {
+    const text = fs.readFileSync(new URL(`../../examples/${file}`, import.meta.url), 'utf8');
+    const [, list] = text.match(new RegExp(`${declaration}\\b([^;]*);`));
+    return [...list.matchAll(/'(\w+)'/g)].map(([, name]) => name);
+  };
+  assert.deepEqual(declared('reader.d.mts', 'type Kind'), LAYOUTS.map(({ kind }) => kind));
+  assert.deepEqual(declared('options.d.mts', 'const SOURCE_TYPES'), SOURCE_TYPES);
+  assert.deepEqual(declared('options.d.mts', 'const LANGS'), LANGS);
 });

@@ -10,6 +10,8 @@ import { after, before, test } from 'node:test';
 import { PACKAGE_ROOT } from '../support/addon.mjs';
 
 const project = fs.mkdtempSync(path.join(os.tmpdir(), 'qel-project-'));
+const tsc = path.join(PACKAGE_ROOT, 'node_modules/.bin/tsc');
+const STRICTLY = ['--strict', '--exactOptionalPropertyTypes', '--module', 'nodenext'];
 
 function attempt(command, args, options) {
   return spawnSync(command, args, { cwd: project, encoding: 'utf8', ...options });
@@ -52,10 +54,12 @@ test('the example in the README prints what it says', () => {
   assert.equal(run(process.execPath, ['--input-type=module', '--eval', example]), output);
 });
 
-test('its types pass the compiler', () => {
-  fs.copyFileSync(new URL('use.mts', import.meta.url), path.join(project, 'use.mts'));
-  const tsc = path.join(PACKAGE_ROOT, 'node_modules/.bin/tsc');
-  run(tsc, ['--noEmit', '--strict', '--module', 'nodenext', 'use.mts']);
+test('its types and those of its examples pass the compiler', () => {
+  const files = ['use.mts', 'examples.mts'];
+  for (const file of files) {
+    fs.copyFileSync(new URL(file, import.meta.url), path.join(project, file));
+  }
+  run(tsc, ['--noEmit', ...STRICTLY, ...files]);
 });
 
 test('an install that lacks a prerequisite stops and names it', () => {
