@@ -23,10 +23,20 @@ function run(command, args, options) {
   return stdout.trim();
 }
 
+/** The example of the README, and what it prints. */
+function readmeExample() {
+  const readme = fs.readFileSync(path.join(PACKAGE_ROOT, 'README.md'), 'utf8');
+  const [, example, output] = readme.match(/```js\n(.*?)```.*?```text\n(.*?)\n```/s);
+  return { example, output };
+}
+
 before(() => {
   fs.writeFileSync(path.join(project, 'package.json'), '{}');
   const tarball = run('npm', ['pack', '--silent', PACKAGE_ROOT]);
-  run('npm', ['install', '--prefer-offline', '--no-audit', `./${tarball}`]);
+  // The README's example uses Buffer, so a TypeScript project that runs it has Node's types.
+  const manifest = JSON.parse(fs.readFileSync(path.join(PACKAGE_ROOT, 'package.json'), 'utf8'));
+  const nodeTypes = `@types/node@${manifest.devDependencies['@types/node']}`;
+  run('npm', ['install', '--prefer-offline', '--no-audit', `./${tarball}`, nodeTypes]);
 });
 
 after(() => fs.rmSync(project, { recursive: true }));
@@ -49,17 +59,26 @@ test('of its build it keeps only the add-on', () => {
 });
 
 test('the example in the README prints what it says', () => {
-  const readme = fs.readFileSync(path.join(PACKAGE_ROOT, 'README.md'), 'utf8');
-  const [, example, output] = readme.match(/```js\n(.*?)```.*?```text\n(.*?)\n```/s);
+  const { example, output } = readmeExample();
   assert.equal(run(process.execPath, ['--input-type=module', '--eval', example]), output);
 });
 
-test('its types and those of its examples pass the compiler', () => {
+test('so does the example, compiled as strict TypeScript', () => {
+  const { example, output } = readmeExample();
+  fs.writeFileSync(path.join(project, 'readme.mts'), example);
+  run(tsc, [...STRICTLY, 'readme.mts']);
+  assert.equal(run(process.execPath, ['readme.mjs']), output);
+});
+
+test('its types and those of its examples pass the compiler, with or without those of Node', () => {
   const files = ['use.mts', 'examples.mts'];
   for (const file of files) {
     fs.copyFileSync(new URL(file, import.meta.url), path.join(project, file));
   }
-  run(tsc, ['--noEmit', ...STRICTLY, ...files]);
+  // A folder of types that isn't there leaves out @types/node, and Buffer with it.
+  for (const types of [[], ['--typeRoots', 'none']]) {
+    run(tsc, ['--noEmit', ...STRICTLY, ...types, ...files]);
+  }
 });
 
 test('an install that lacks a prerequisite stops and names it', () => {
