@@ -1,7 +1,6 @@
 // What `npm start -- FILE...` runs: parses each file in turn, and prints its tree and diagnostics.
 
 import fs from 'node:fs';
-import { pipeline } from 'node:stream/promises';
 import { fileURLToPath } from 'node:url';
 import { getSystemErrorMap } from 'node:util';
 
@@ -18,6 +17,13 @@ const CHUNK_LENGTH = 64 * 1024;
 
 const SAMPLE = fileURLToPath(new URL('sample.tsx', import.meta.url));
 const files = process.argv.length > 2 ? process.argv.slice(2) : [SAMPLE];
+
+// A reader such as `head` may close the pipe as soon as it has seen enough. That ends the output,
+// and is no error; `print` learns of it from its writes. One listener serves every file, so that
+// none build up over a long list.
+process.stdout.on('error', (error) => {
+  if (error.code !== 'EPIPE') throw error;
+});
 
 let isFirst = true;
 for (const file of files) {
@@ -69,14 +75,20 @@ function* report(file, text, tree, isFirst) {
 /** Gives whether the reader is still there. */
 async function print(lines) {
   try {
-    // Left open for the next file.
-    await pipeline(chunks(lines), process.stdout, { end: false });
+    for (const chunk of chunks(lines)) await write(chunk);
     return true;
   } catch (error) {
-    // A reader such as `head` may close the pipe as soon as it has seen enough.
     if (error.code !== 'EPIPE') throw error;
     return false;
   }
+}
+
+// Each chunk is waited for, so that a huge report is never held whole, and what goes to stderr
+// comes after the reports before it.
+function write(chunk) {
+  return new Promise((resolve, reject) => {
+    process.stdout.write(chunk, (error) => (error ? reject(error) : resolve()));
+  });
 }
 
 function* chunks(lines) {

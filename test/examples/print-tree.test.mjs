@@ -67,6 +67,14 @@ test('several files are printed in turn, and the worst of them gives the exit co
   }
 });
 
+test('many files into a pipe leave nothing behind to warn of', () => {
+  const names = Array.from({ length: 12 }, (_, index) => `m${index}.js`);
+  const files = Object.fromEntries(names.map((name) => [name, 'a;']));
+  const { status, stdout, stderr } = run(`${names.join(' ')} | cat`, files);
+  assert.deepEqual({ status, stderr }, { status: 0, stderr: '' });
+  assert.equal(stdout.match(/, 0 diagnostics$/gm).length, names.length);
+});
+
 test('an unreadable file gives one line', () => {
   const { status, stderr } = run('missing.js');
   assert.equal(status, 2);
