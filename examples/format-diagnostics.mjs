@@ -1,17 +1,19 @@
 // Shows diagnostics the way a compiler does: position, message, and the source line underlined.
 
+import { printable } from './printable.mjs';
+
 const LINE_BREAK = /\r\n|[\n\r\u2028\u2029]/g;
 // A minified file is one huge line, so only this much is shown on either side of a position.
 const CONTEXT_LENGTH = 80;
-const TAB = '    ';
 
 export function* diagnosticLines(file, text, diagnostics) {
   if (diagnostics.length === 0) return;
   const lines = findLines(text);
+  const name = printable(file);
 
   function* annotate({ start, end }, heading) {
     const index = lineIndexAt(lines, start);
-    yield `${file}:${index + 1}:${start - lines[index].start + 1}: ${printable(heading)}`;
+    yield `${name}:${index + 1}:${start - lines[index].start + 1}: ${printable(heading)}`;
     yield* excerpt(text, lines[index], start, end);
   }
 
@@ -62,9 +64,4 @@ function excerpt(text, line, start, end) {
 
 function width(text) {
   return [...text].length;
-}
-
-/** Control characters from the source must neither shift the carets nor drive the terminal. */
-function printable(text) {
-  return text.replaceAll('\t', TAB).replace(/\p{Cc}/gu, ' ');
 }

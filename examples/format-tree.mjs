@@ -1,5 +1,7 @@
 // Shows a tree as an outline: a line for each node, with its role, kind, span and own values.
 
+import { printable } from './printable.mjs';
+
 // Past this depth a line states its depth; indenting a long chain would make the output quadratic.
 const MAX_INDENTED_DEPTH = 40;
 const MAX_TEXT_LENGTH = 60;
@@ -26,6 +28,7 @@ function showField(tree, id, field) {
 }
 
 function quote(text) {
-  const quoted = JSON.stringify(text.slice(0, MAX_TEXT_LENGTH));
+  // JSON escapes the C0 controls, but lets the others through.
+  const quoted = printable(JSON.stringify(text.slice(0, MAX_TEXT_LENGTH)));
   return text.length > MAX_TEXT_LENGTH ? `${quoted}…` : quoted;
 }

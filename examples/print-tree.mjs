@@ -8,6 +8,7 @@ import { langFromPath, parseSync, sourceTypeFromPath } from '../index.js';
 import { diagnosticLines } from './format-diagnostics.mjs';
 import { treeLines } from './format-tree.mjs';
 import { encodeOptions } from './options.mjs';
+import { printable } from './printable.mjs';
 import { Tree } from './reader.mjs';
 
 const EXIT_DIAGNOSTICS = 1;
@@ -48,7 +49,7 @@ function readSource(file) {
     return { source, text: source.toString() };
   } catch (error) {
     const [, reason = error.message] = (error.errno && getSystemErrorMap().get(error.errno)) ?? [];
-    console.error(`Cannot read ${file}: ${reason}`);
+    console.error(printable(`Cannot read ${file}: ${reason}`));
     return undefined;
   }
 }
@@ -69,7 +70,8 @@ function* report(file, text, tree, isFirst) {
   yield* diagnosticLines(file, text, tree.diagnostics);
   const count = tree.diagnostics.length;
   yield '';
-  yield `${file}: ${tree.lang}, ${tree.sourceType}, ${count} diagnostic${count === 1 ? '' : 's'}`;
+  const summary = `${tree.lang}, ${tree.sourceType}, ${count} diagnostic${count === 1 ? '' : 's'}`;
+  yield `${printable(file)}: ${summary}`;
 }
 
 /** Gives whether the reader is still there. */

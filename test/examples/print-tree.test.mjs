@@ -24,6 +24,11 @@ function run(rest, files = {}) {
   });
 }
 
+/** A source line as an excerpt shows it, with carets from this cell on. */
+function excerpt(line, cell, length = 1) {
+  return `  | ${line}\n  | ${' '.repeat(cell)}${'^'.repeat(length)}\n`;
+}
+
 test('without a file it prints the tree of the sample', () => {
   const { status, stdout } = run('');
   assert.equal(status, 0);
@@ -37,6 +42,27 @@ test('a diagnostic has its position, source line, labels and help', () => {
   assert.match(stdout, /^a\.ts:2:6: error: .+\n {2}\| {5}let é;\n {2}\| {9}\^\n/m);
   assert.match(stdout, /^a\.ts:1:5: note: .+\n {2}\| let é: T;\n {2}\| {5}\^\n/m);
   assert.match(stdout, /^ {2}help: .+/m);
+});
+
+test('nothing from a file or its name reaches the terminal raw', () => {
+  // Every control but the line break that ends each printed line; a tab is expanded to spaces.
+  const raw = /[\0-\t\v-\x1f\x7f-\x9f\p{Bidi_Control}]/u;
+  for (const [name, text, shown] of [
+    ['\x1b[2Jevil.js', 'let a; let a;', '\\u001b[2Jevil.js:1:12: error: Identifier'],
+    ['line\nbreak.js', 'a;', 'line\\u000abreak.js: js, '],
+    ['c1.js', 'x = "\\u009b2J\\u202e\\x7f";', 'value="\\u009b2J\\u202e\\u007f"'],
+    [
+      'bidi.js',
+      'x = "\u202e\u2066\u0085\t" + ;',
+      excerpt('x = "\\u202e\\u2066\\u0085    " + ;', 31),
+    ],
+    ['found.js', 'x = 1 "\u202e\x1b";', `but found '"\\u202e\\u001b"'`],
+    ['\u009bmissing\u2067.js', undefined, 'Cannot read \\u009bmissing\\u2067.js: no such file'],
+  ]) {
+    const { stdout, stderr } = run(`'${name}'`, text === undefined ? {} : { [name]: text });
+    assert.doesNotMatch(stdout + stderr, raw, name);
+    assert.ok((stdout + stderr).includes(shown), `${name}:\n${stdout}${stderr}`);
+  }
 });
 
 test('the output stays in proportion for a deep tree on one huge line', () => {
