@@ -3,6 +3,8 @@
 import { printable } from './printable.mjs';
 
 const LINE_BREAK = /\r\n|[\n\r\u2028\u2029]/g;
+// Spans count it, but an editor neither shows it nor gives it a column.
+const BYTE_ORDER_MARK = '\ufeff';
 // A minified file is one huge line, so only this much is shown on either side of a position.
 const CONTEXT_LENGTH = 80;
 
@@ -11,10 +13,14 @@ export function* diagnosticLines(file, text, diagnostics) {
   const lines = findLines(text);
   const name = printable(file);
 
-  function* annotate({ start, end }, heading) {
-    const index = lineIndexAt(lines, start);
-    yield `${name}:${index + 1}:${start - lines[index].start + 1}: ${printable(heading)}`;
-    yield* excerpt(text, lines[index], start, end);
+  function* annotate(span, heading) {
+    const index = lineIndexAt(lines, span.start);
+    const line = lines[index];
+    // A span may start on the byte-order mark, which no line holds.
+    const start = Math.max(span.start, line.start);
+    const end = Math.max(span.end, start);
+    yield `${name}:${index + 1}:${start - line.start + 1}: ${printable(heading)}`;
+    yield* excerpt(text, line, start, end);
   }
 
   for (const diagnostic of diagnostics) {
@@ -28,7 +34,7 @@ export function* diagnosticLines(file, text, diagnostics) {
 /** The span of each line, without its line break. */
 function findLines(text) {
   const lines = [];
-  let start = 0;
+  let start = text.startsWith(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.length : 0;
   for (const lineBreak of text.matchAll(LINE_BREAK)) {
     lines.push({ start, end: lineBreak.index });
     start = lineBreak.index + lineBreak[0].length;

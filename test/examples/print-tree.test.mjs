@@ -29,6 +29,13 @@ function excerpt(line, cell, length = 1) {
   return `  | ${line}\n  | ${' '.repeat(cell)}${'^'.repeat(length)}\n`;
 }
 
+/** The excerpt below the first heading that starts so. */
+function excerptBelow(stdout, heading) {
+  const lines = stdout.split('\n');
+  const index = lines.findIndex((line) => line.startsWith(heading));
+  return `${lines.slice(index + 1, index + 3).join('\n')}\n`;
+}
+
 test('without a file it prints the tree of the sample', () => {
   const { status, stdout } = run('');
   assert.equal(status, 0);
@@ -42,6 +49,17 @@ test('a diagnostic has its position, source line, labels and help', () => {
   assert.match(stdout, /^a\.ts:2:6: error: .+\n {2}\| {5}let é;\n {2}\| {9}\^\n/m);
   assert.match(stdout, /^a\.ts:1:5: note: .+\n {2}\| let é: T;\n {2}\| {5}\^\n/m);
   assert.match(stdout, /^ {2}help: .+/m);
+});
+
+test('a byte-order mark is neither shown nor counted as a column', () => {
+  const { stdout } = run('bom.js', { 'bom.js': '\ufefflet a; let a;\nlet b; let b;' });
+  for (const [heading, line, cell] of [
+    ['bom.js:1:12: error', 'let a; let a;', 11],
+    ['bom.js:1:5: note', 'let a; let a;', 4],
+    ['bom.js:2:12: error', 'let b; let b;', 11],
+  ]) {
+    assert.equal(excerptBelow(stdout, heading), excerpt(line, cell), heading);
+  }
 });
 
 test('nothing from a file or its name reaches the terminal raw', () => {
