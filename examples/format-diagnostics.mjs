@@ -1,12 +1,15 @@
 // Shows diagnostics the way a compiler does: position, message, and the source line underlined.
 
-import { printable } from './printable.mjs';
+import stringWidth from 'string-width';
+
+import { breakAfter, breakBefore, printable } from './printable.mjs';
 
 const LINE_BREAK = /\r\n|[\n\r\u2028\u2029]/g;
 // Spans count it, but an editor neither shows it nor gives it a column.
 const BYTE_ORDER_MARK = '\ufeff';
 // A minified file is one huge line, so only this much is shown on either side of a position.
 const CONTEXT_LENGTH = 80;
+const ELLIPSIS = '…';
 
 export function* diagnosticLines(file, text, diagnostics) {
   if (diagnostics.length === 0) return;
@@ -56,18 +59,20 @@ function lineIndexAt(lines, offset) {
 
 /** The line around `start`, and below it carets under as much of the span as is shown. */
 function excerpt(text, line, start, end) {
-  const from = Math.max(line.start, start - CONTEXT_LENGTH);
-  const to = Math.min(line.end, start + CONTEXT_LENGTH);
+  const isCutBefore = start - CONTEXT_LENGTH > line.start;
+  const isCutAfter = start + CONTEXT_LENGTH < line.end;
+  const from = isCutBefore ? Math.min(start, breakAfter(text, start - CONTEXT_LENGTH)) : line.start;
+  const to = isCutAfter ? Math.max(start, breakBefore(text, start + CONTEXT_LENGTH)) : line.end;
   const piece = (first, last) => printable(text.slice(first, Math.min(last, to)));
-  const before = (from > line.start ? '…' : '') + piece(from, start);
+  const before = piece(from, start);
   const marked = piece(start, end);
-  const after = piece(end, to) + (to < line.end ? '…' : '');
+  const after = piece(end, to);
+  // The carets are placed by the cells that a terminal gives each character: two for a wide one,
+  // none for a combining mark, one for an ellipsis. The column in the heading counts UTF-16 units
+  // all the same, as editors do.
+  const indent = (isCutBefore ? 1 : 0) + stringWidth(before);
   return [
-    `  | ${before}${marked}${after}`,
-    `  | ${' '.repeat(width(before))}${'^'.repeat(Math.max(1, width(marked)))}`,
+    `  | ${isCutBefore ? ELLIPSIS : ''}${before}${marked}${after}${isCutAfter ? ELLIPSIS : ''}`,
+    `  | ${' '.repeat(indent)}${'^'.repeat(Math.max(1, stringWidth(marked)))}`,
   ];
-}
-
-function width(text) {
-  return [...text].length;
 }

@@ -1,5 +1,5 @@
-// Makes text that comes from a file, or from its name, safe to print: nothing in it may drive the
-// terminal or change the order in which it shows what follows.
+// Makes text that comes from a file, or from its name, fit to print: nothing in it may drive the
+// terminal or change the order in which it shows what follows, and no cut halves a character.
 
 const TAB = '    ';
 // Controls drive the terminal (U+009B alone starts an escape sequence on some), and bidirectional
@@ -8,6 +8,16 @@ const TAB = '    ';
 const UNPRINTABLE = /[\p{Cc}\p{Bidi_Control}]/gu;
 const ESCAPE_DIGITS = 4;
 
+const graphemes = new Intl.Segmenter();
+// Breaks are sought this far on either side of a cut, not from the start of the text: a minified
+// file is one huge line, and segmenting all of it for each cut would take quadratic time. Only
+// made-up text has a longer grapheme, and that may be cut, though never inside a code point.
+const GRAPHEME_REACH = 32;
+const REGIONAL_INDICATOR_LENGTH = 2;
+const ASCII_END = 0x80;
+const CR = 0x0d;
+const LF = 0x0a;
+
 /** The text with tabs expanded, and every other control shown as an escape such as `\u202e`. */
 export function printable(text) {
   return text.replaceAll('\t', TAB).replace(UNPRINTABLE, escape);
@@ -15,4 +25,45 @@ export function printable(text) {
 
 function escape(character) {
   return `\\u${character.charCodeAt(0).toString(16).padStart(ESCAPE_DIGITS, '0')}`;
+}
+
+/** The last grapheme break at or before `at`. */
+export function breakBefore(text, at) {
+  return breaksAround(text, at).before;
+}
+
+/** The first grapheme break at or after `at`. */
+export function breakAfter(text, at) {
+  return breaksAround(text, at).after;
+}
+
+function breaksAround(text, at) {
+  if (at <= 0 || at >= text.length) return { before: at, after: at };
+  if (isPlainBreak(text, at)) return { before: at, after: at };
+  let low = Math.max(0, at - GRAPHEME_REACH);
+  if (low > 0 && isTrailSurrogate(text.charCodeAt(low))) low -= 1;
+  // Regional indicators pair into flags from the start of their run, however long it is.
+  while (low > 0 && isRegionalIndicator(text.codePointAt(low - REGIONAL_INDICATOR_LENGTH))) {
+    low -= REGIONAL_INDICATOR_LENGTH;
+  }
+  let high = Math.min(text.length, at + GRAPHEME_REACH);
+  if (high < text.length && isTrailSurrogate(text.charCodeAt(high))) high += 1;
+  const { index, segment } = graphemes.segment(text.slice(low, high)).containing(at - low);
+  const before = low + index;
+  return { before, after: before === at ? at : before + segment.length };
+}
+
+/** Whether `at` lies between two ASCII characters, which always part graphemes but in `\r\n`. */
+function isPlainBreak(text, at) {
+  const previous = text.charCodeAt(at - 1);
+  const next = text.charCodeAt(at);
+  return previous < ASCII_END && next < ASCII_END && !(previous === CR && next === LF);
+}
+
+function isRegionalIndicator(codePoint) {
+  return codePoint >= 0x1f1e6 && codePoint <= 0x1f1ff;
+}
+
+function isTrailSurrogate(unit) {
+  return unit >= 0xdc00 && unit <= 0xdfff;
 }

@@ -51,6 +51,25 @@ test('a diagnostic has its position, source line, labels and help', () => {
   assert.match(stdout, /^ {2}help: .+/m);
 });
 
+test('the caret stands on the cells of its text, in a window cut between graphemes', () => {
+  const aLot = 'a'.repeat(73);
+  const smiles = (count) => '😀'.repeat(count);
+  const flags = (count) => '🇫🇷'.repeat(count);
+  for (const [text, cell, shown = text] of [
+    ['x = "中文中文" + );', 17],
+    ['x = "ｘ😀" + );', 13],
+    ['x = "e\u0301e\u0301\u0302" + );', 11],
+    ['x = "👨‍👩‍👧🇫🇷" + );', 13],
+    [`x = ); /* ${aLot}${smiles(5)} */`, 4, `x = ); /* ${aLot}…`],
+    [`/*${smiles(40)}*/ x = );`, 80, `…${smiles(36)}*/ x = );`],
+    [`/*${flags(40)}*/ x = );`, 44, `…${flags(18)}*/ x = );`],
+  ]) {
+    const heading = `w.js:1:${text.indexOf(')') + 1}: error`;
+    const { stdout } = run('w.js', { 'w.js': text });
+    assert.equal(excerptBelow(stdout, heading), excerpt(shown, cell), text);
+  }
+});
+
 test('a byte-order mark is neither shown nor counted as a column', () => {
   const { stdout } = run('bom.js', { 'bom.js': '\ufefflet a; let a;\nlet b; let b;' });
   for (const [heading, line, cell] of [
