@@ -2,7 +2,7 @@
 
 import stringWidth from 'string-width';
 
-import { breakAfter, breakBefore, printable } from './printable.mjs';
+import { breakAfter, breakBefore, printable, shorten } from './printable.mjs';
 
 const LINE_BREAK = /\r\n|[\n\r\u2028\u2029]/g;
 // Spans count it, but an editor neither shows it nor gives it a column.
@@ -10,6 +10,13 @@ const BYTE_ORDER_MARK = '\ufeff';
 // A minified file is one huge line, so only this much is shown on either side of a position.
 const CONTEXT_LENGTH = 80;
 const ELLIPSIS = '…';
+// A message, a label or a help text quotes source between single quotes, and the source can be as
+// long as the file. It may hold quotes of its own, so all that lies between the first quote and
+// the last may be source; only the words before and after are surely ours. There, each stretch
+// from one quote to the next is cut to the first length, and the whole to the second, which a
+// string full of quotes would pass. No words of ours between two quotes come near either.
+const MAX_QUOTED_LENGTH = 80;
+const MAX_QUOTING_LENGTH = 240;
 
 export function* diagnosticLines(file, text, diagnostics) {
   if (diagnostics.length === 0) return;
@@ -22,7 +29,7 @@ export function* diagnosticLines(file, text, diagnostics) {
     // A span may start on the byte-order mark, which no line holds.
     const start = Math.max(span.start, line.start);
     const end = Math.max(span.end, start);
-    yield `${name}:${index + 1}:${start - line.start + 1}: ${printable(heading)}`;
+    yield `${name}:${index + 1}:${start - line.start + 1}: ${show(heading)}`;
     yield* excerpt(text, line, start, end);
   }
 
@@ -30,8 +37,19 @@ export function* diagnosticLines(file, text, diagnostics) {
     yield '';
     yield* annotate(diagnostic, `error: ${diagnostic.message}`);
     for (const label of diagnostic.labels) yield* annotate(label, `note: ${label.text}`);
-    if (diagnostic.help) yield `  help: ${printable(diagnostic.help)}`;
+    if (diagnostic.help) yield `  help: ${show(diagnostic.help)}`;
   }
+}
+
+/** A message, label or help text as it is printed; the Buffer keeps it whole. */
+function show(text) {
+  const first = text.indexOf("'");
+  const last = text.lastIndexOf("'");
+  if (first === last) return printable(text);
+  const stretches = text.slice(first + 1, last).split("'");
+  const quoted = stretches.map((stretch) => shorten(stretch, MAX_QUOTED_LENGTH)).join("'");
+  const shortened = shorten(quoted, MAX_QUOTING_LENGTH);
+  return printable(`${text.slice(0, first + 1)}${shortened}${text.slice(last)}`);
 }
 
 /** The span of each line, without its line break. */

@@ -27,6 +27,11 @@ function escape(character) {
   return `\\u${character.charCodeAt(0).toString(16).padStart(ESCAPE_DIGITS, '0')}`;
 }
 
+/** The text, or as much of it as `length` units hold, cut between graphemes, and `…`. */
+export function shorten(text, length) {
+  return text.length > length ? `${text.slice(0, breakBefore(text, length))}…` : text;
+}
+
 /** The last grapheme break at or before `at`. */
 export function breakBefore(text, at) {
   return breaksAround(text, at).before;

@@ -110,6 +110,21 @@ test('the output stays in proportion for a deep tree on one huge line', () => {
   assert.ok(stdout.split('\n').every((line) => line.length < 200));
 });
 
+test('a long token is quoted short, so that no printed line grows with it', () => {
+  const name = 'b'.repeat(50_000);
+  const shown = `'${'b'.repeat(80)}…'`;
+  for (const [text, quoted] of [
+    [`x = 1 "${'a'.repeat(100_000)}";`, `, but found '"${'a'.repeat(79)}…'\n`],
+    [`x = 1 "${"'".repeat(100_000)}";`, `, but found '"${"'".repeat(239)}…'\n`],
+    [`let ${name}; export { ${name} }; export { ${name} };`, `Duplicate export of ${shown}\n`],
+    [`let ${name}; let ${name};`, `note: ${shown} was first declared as a variable here\n`],
+  ]) {
+    const { stdout } = run('token.js', { 'token.js': text });
+    assert.ok(stdout.includes(quoted), quoted);
+    assert.ok(stdout.split('\n').every((line) => line.length < 400));
+  }
+});
+
 test('a closed pipe is no error', () => {
   const { status, stderr } = run('long.js | head -1', { 'long.js': 'a;'.repeat(50_000) });
   assert.deepEqual({ status, stderr }, { status: 0, stderr: '' });
