@@ -118,6 +118,7 @@ test('a long token is quoted short, so that no printed line grows with it', () =
     [`x = 1 "${"'".repeat(100_000)}";`, `, but found '"${"'".repeat(239)}…'\n`],
     [`let ${name}; export { ${name} }; export { ${name} };`, `Duplicate export of ${shown}\n`],
     [`let ${name}; let ${name};`, `note: ${shown} was first declared as a variable here\n`],
+    [`x = "a${'😀'.repeat(40)}";`, `value="a${'😀'.repeat(29)}"…\n`],
   ]) {
     const { stdout } = run('token.js', { 'token.js': text });
     assert.ok(stdout.includes(quoted), quoted);
