@@ -50,13 +50,36 @@ TEST(Utf8, EachBrokenSequenceBecomesOneReplacementCharacter) {
 // Any length but that in bytes makes the map look at the source.
 constexpr uint32_t unknown_length = UINT32_MAX;
 
+// Starts and ends are the same inside whole characters.
 TEST(Utf16OffsetMap, OffsetsInsideACharacterLandInsideIt) {
   const Utf16OffsetMap map("a😀é中", unknown_length);
-  std::vector<uint32_t> offsets(12);
-  for (uint32_t n = 0; n < offsets.size(); ++n) offsets[n] = map.utf16_offset(n);
+  std::vector<uint32_t> starts(12);
+  std::vector<uint32_t> ends(12);
+  for (uint32_t n = 0; n < starts.size(); ++n) {
+    starts[n] = map.utf16_offset(n);
+    ends[n] = map.utf16_end_offset(n);
+  }
   // The last is beyond the source.
-  EXPECT_THAT(offsets, ElementsAre(0, 1, 1, 1, 2, 3, 3, 4, 4, 4, 5, 11));
+  EXPECT_THAT(starts, ElementsAre(0, 1, 1, 1, 2, 3, 3, 4, 4, 4, 5, 11));
+  EXPECT_EQ(ends, starts);
   EXPECT_EQ(map.ascii_prefix_len(), 1U);
+}
+
+// A decoder reads "a\xE4\xB8 😀\xF0\x9F\x98" as a, U+FFFD, a space, two units for 😀 and U+FFFD.
+// The source stands at each distance from the border of two of the map's blocks, and ends the last.
+TEST(Utf16OffsetMap, AnEndInsideBytesThatBecomeOneReplacementLandsAfterIt) {
+  for (uint32_t indent = 0; indent <= 64; ++indent) {
+    const std::string source = std::string(indent, ' ') + "a\xE4\xB8 😀\xF0\x9F\x98";
+    const Utf16OffsetMap map(source, unknown_length);
+    std::vector<uint32_t> starts;
+    std::vector<uint32_t> ends;
+    for (uint32_t n = indent; n <= source.size(); ++n) {
+      starts.push_back(map.utf16_offset(n) - indent);
+      ends.push_back(map.utf16_end_offset(n) - indent);
+    }
+    EXPECT_THAT(starts, ElementsAre(0, 1, 1, 2, 3, 3, 3, 4, 5, 5, 5, 6)) << indent;
+    EXPECT_THAT(ends, ElementsAre(0, 1, 2, 2, 3, 3, 3, 4, 5, 6, 6, 6)) << indent;
+  }
 }
 
 uint32_t utf16_length(std::string_view bytes) {

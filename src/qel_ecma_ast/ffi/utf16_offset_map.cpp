@@ -7,6 +7,7 @@
 
 #include "qel_allocator/bits.h"
 #include "qel_allocator/simd.h"
+#include "qel_ecma_ast/utf8.h"
 
 namespace qel {
 namespace {
@@ -35,13 +36,14 @@ uint32_t count_ones(uint64_t bits);
 }  // namespace
 
 Utf16OffsetMap::Utf16OffsetMap(std::string_view source, uint32_t utf16_length)
-    : source_len_(static_cast<uint32_t>(source.size())),
-      ascii_prefix_len_(utf16_length == source_len_ ? source_len_
-                                                    : find_first(source, 0, is_beyond_ascii)) {
-  if (!is_identity()) count_surplus(source);
+    : source_(source),
+      ascii_prefix_len_(utf16_length == source.size() ? utf16_length
+                                                      : find_first(source, 0, is_beyond_ascii)) {
+  if (!is_identity()) count_surplus();
 }
 
-void Utf16OffsetMap::count_surplus(std::string_view source) {
+void Utf16OffsetMap::count_surplus() {
+  const std::string_view source = source_;
   const size_t last_block = source.size() / block_size;
   surplus_before_ = std::make_unique_for_overwrite<uint32_t[]>(last_block + 2);
   surplus_bits_ = std::make_unique_for_overwrite<uint64_t[]>(last_block + 1);
@@ -61,7 +63,7 @@ void Utf16OffsetMap::count_surplus(std::string_view source) {
 }
 
 uint32_t Utf16OffsetMap::utf16_offset(uint32_t byte_offset) const {
-  if (byte_offset <= ascii_prefix_len_ || byte_offset > source_len_) return byte_offset;
+  if (byte_offset <= ascii_prefix_len_ || byte_offset > source_.size()) return byte_offset;
   const size_t block = byte_offset / block_size;
   uint32_t surplus = surplus_before_[block];
   if (surplus != surplus_before_[block + 1]) {
@@ -71,12 +73,37 @@ uint32_t Utf16OffsetMap::utf16_offset(uint32_t byte_offset) const {
   return byte_offset - surplus;
 }
 
+// Written apart from `utf16_offset`: with one body for both, the starts paid for this check too.
+uint32_t Utf16OffsetMap::utf16_end_offset(uint32_t byte_offset) const {
+  if (byte_offset <= ascii_prefix_len_ || byte_offset > source_.size()) return byte_offset;
+  const size_t block = byte_offset / block_size;
+  uint32_t surplus = surplus_before_[block];
+  if (surplus != surplus_before_[block + 1]) {
+    const size_t later_bytes = block_size - 1 - (byte_offset % block_size);
+    const uint64_t bits_so_far = surplus_bits_[block] << later_bytes;
+    surplus += count_ones(bits_so_far);
+    // An end among the bytes of a character cut short goes past the U+FFFD that they become;
+    // inside a whole character it stays where a start would land.
+    const bool is_inside_character = bits_so_far >> (block_size - 1) != 0;
+    if (is_inside_character && is_cut_short_at(byte_offset)) --surplus;
+  }
+  return byte_offset - surplus;
+}
+
 void Utf16OffsetMap::convert(std::span<const Span> spans, std::byte* out) const {
   for (const Span span : spans) {
-    const Span converted{.start = utf16_offset(span.start), .end = utf16_offset(span.end)};
+    const Span converted{.start = utf16_offset(span.start), .end = utf16_end_offset(span.end)};
     std::memcpy(out, &converted, sizeof converted);
     out += sizeof converted;
   }
+}
+
+// The byte at `byte_offset` is surplus, so it is the second or the third of a character, which is
+// cut short if its bytes don't decode.
+bool Utf16OffsetMap::is_cut_short_at(uint32_t byte_offset) const {
+  const auto previous = static_cast<uint8_t>(source_[byte_offset - 1]);
+  const bool is_third = (previous & ~continuation_bits) == continuation_tag;
+  return !decode_code_point(source_, byte_offset - (is_third ? 2 : 1)).has_value();
 }
 
 namespace {
