@@ -65,6 +65,50 @@ test('bytes that are not UTF-8 count as Buffer#toString decodes them', () => {
   );
 });
 
+// The first cell is the bytes, one character for each, also where they make whole characters; the
+// second is how a decoder reads them, with «» around the span of the only diagnostic, or of the
+// first node of the kind in the third cell.
+const DECODER = new TextDecoder();
+table(
+  'a span over bytes that are not UTF-8 holds the U+FFFDs that a decoder makes of them',
+  [
+    ['a \xc3', 'a «\ufffd»'],
+    ['a \xc3;', 'a «\ufffd»;'],
+    ['a \xe4\xb8', 'a «\ufffd»'],
+    ['var a\xe4\xb8 = 1;', 'var a«\ufffd» = 1;'],
+    ['x\xf0\x9f\x98', 'x«\ufffd»'],
+    ['a \xf0\x9f;', 'a «\ufffd»;'],
+    ['a \x80;', 'a «\ufffd»;'],
+    ['a \xc0\x80', 'a «\ufffd»\ufffd'],
+    ['a \xed\xa0\x80', 'a «\ufffd»\ufffd\ufffd'],
+    ['a\xe4\xb8\xad\xe4\xb8;', 'a中«\ufffd»;'],
+    ['a\xf0\xa0\xae\xb7\xf0\xa0\xae', 'a𠮷«\ufffd»'],
+    ['\xf0\x9f\x98\xf0\x9f\x98\x80', '«\ufffd»😀'],
+    ['"\xe4\xb8"', '«"\ufffd"»', 'StringLiteral'],
+    ['`\xf0\x9f\x98${a}`', '`«\ufffd»${a}`', 'TemplateElement'],
+    ['/\xe4\xb8/', '«/\ufffd/»', 'RegExpLiteral'],
+    ['<a>\xf0\x9f</a>', '<a>«\ufffd»</a>', 'JsxText', { lang: 'jsx' }],
+    ['/*\xe4\xb8*/a', '«/*\ufffd*/»a', 'comment'],
+    ['a // \xf0\x9f\x98', 'a «// \ufffd»', 'comment'],
+  ],
+  (bytes, marked, kind, options) => {
+    const source = Buffer.from(bytes, 'latin1');
+    assert.equal(DECODER.decode(source), marked.replace(/[«»]/g, ''));
+    const { start, end } = spanOf(parse(source, options), kind);
+    assert.deepEqual([start, end], [marked.indexOf('«'), marked.indexOf('»') - 1]);
+  },
+);
+
+function spanOf(tree, kind) {
+  if (kind === 'comment') return tree.readComments()[0];
+  if (kind === undefined) {
+    assert.equal(tree.diagnostics.length, 1);
+    return tree.diagnostics[0];
+  }
+  const { id } = [...tree.walk()].find((node) => tree.kind(node.id) === kind);
+  return { start: tree.start(id), end: tree.end(id) };
+}
+
 test('a wrong sourceLength matters only when it claims that the source is ASCII', () => {
   const { buffer: expected, source } = parse('"中"; é');
   for (const length of [0, -0, 1, source.length + 1, 2 ** 32 - 1]) {
