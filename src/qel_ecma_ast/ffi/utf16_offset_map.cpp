@@ -62,19 +62,9 @@ void Utf16OffsetMap::count_surplus() {
   surplus_before_[last_block + 1] = surplus;
 }
 
-uint32_t Utf16OffsetMap::utf16_offset(uint32_t byte_offset) const {
-  if (byte_offset <= ascii_prefix_len_ || byte_offset > source_.size()) return byte_offset;
-  const size_t block = byte_offset / block_size;
-  uint32_t surplus = surplus_before_[block];
-  if (surplus != surplus_before_[block + 1]) {
-    const size_t later_bytes = block_size - 1 - (byte_offset % block_size);
-    surplus += count_ones(surplus_bits_[block] << later_bytes);
-  }
-  return byte_offset - surplus;
-}
-
-// Written apart from `utf16_offset`: with one body for both, the starts paid for this check too.
-uint32_t Utf16OffsetMap::utf16_end_offset(uint32_t byte_offset) const {
+// One body, compiled for each edge, so that a start pays nothing for the check that an end needs.
+template <Utf16OffsetMap::Edge edge>
+uint32_t Utf16OffsetMap::convert_offset(uint32_t byte_offset) const {
   if (byte_offset <= ascii_prefix_len_ || byte_offset > source_.size()) return byte_offset;
   const size_t block = byte_offset / block_size;
   uint32_t surplus = surplus_before_[block];
@@ -82,12 +72,22 @@ uint32_t Utf16OffsetMap::utf16_end_offset(uint32_t byte_offset) const {
     const size_t later_bytes = block_size - 1 - (byte_offset % block_size);
     const uint64_t bits_so_far = surplus_bits_[block] << later_bytes;
     surplus += count_ones(bits_so_far);
-    // An end among the bytes of a character cut short goes past the U+FFFD that they become;
-    // inside a whole character it stays where a start would land.
-    const bool is_inside_character = bits_so_far >> (block_size - 1) != 0;
-    if (is_inside_character && is_cut_short_at(byte_offset)) --surplus;
+    if constexpr (edge == Edge::End) {
+      // An end among the bytes of a character cut short goes past the U+FFFD that they become;
+      // inside a whole character it stays where a start would land.
+      const bool is_inside_character = bits_so_far >> (block_size - 1) != 0;
+      if (is_inside_character && is_cut_short_at(byte_offset)) --surplus;
+    }
   }
   return byte_offset - surplus;
+}
+
+uint32_t Utf16OffsetMap::utf16_offset(uint32_t byte_offset) const {
+  return convert_offset<Edge::Start>(byte_offset);
+}
+
+uint32_t Utf16OffsetMap::utf16_end_offset(uint32_t byte_offset) const {
+  return convert_offset<Edge::End>(byte_offset);
 }
 
 void Utf16OffsetMap::convert(std::span<const Span> spans, std::byte* out) const {

@@ -42,7 +42,12 @@ class Utf16OffsetMap {
   void convert(std::span<const Span> spans, std::byte* out) const;
 
  private:
+  // The two ends of a span land differently only inside bytes that become one U+FFFD.
+  enum class Edge : uint8_t { Start, End };
+
   void count_surplus();
+  template <Edge edge>
+  uint32_t convert_offset(uint32_t byte_offset) const;
   // Cold: an end falls inside a character mostly where the bytes aren't UTF-8.
   [[gnu::cold]] bool is_cut_short_at(uint32_t byte_offset) const;
 
