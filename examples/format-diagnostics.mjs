@@ -1,15 +1,12 @@
 // Shows diagnostics the way a compiler does: position, message, and the source line underlined.
 
-import stringWidth from 'string-width';
-
-import { breakAfter, breakBefore, printable, shorten } from './printable.mjs';
+import { ELLIPSIS, breakAfter, breakBefore, cells, printable, shorten } from './printable.mjs';
 
 const LINE_BREAK = /\r\n|[\n\r\u2028\u2029]/g;
 // Spans count it, but an editor neither shows it nor gives it a column.
 const BYTE_ORDER_MARK = '\ufeff';
 // A minified file is one huge line, so only this much is shown on either side of a position.
 const CONTEXT_LENGTH = 80;
-const ELLIPSIS = '…';
 // A message, a label or a help text quotes source between single quotes, and the source can be as
 // long as the file. It may hold quotes of its own, so all that lies between the first quote and
 // the last may be source; only the words before and after are surely ours. There, each stretch
@@ -88,9 +85,9 @@ function excerpt(text, line, start, end) {
   // The carets are placed by the cells that a terminal gives each character: two for a wide one,
   // none for a combining mark, one for an ellipsis. The column in the heading counts UTF-16 units
   // all the same, as editors do.
-  const indent = (isCutBefore ? 1 : 0) + stringWidth(before);
+  const indent = (isCutBefore ? 1 : 0) + cells(before);
   return [
     `  | ${isCutBefore ? ELLIPSIS : ''}${before}${marked}${after}${isCutAfter ? ELLIPSIS : ''}`,
-    `  | ${' '.repeat(indent)}${'^'.repeat(Math.max(1, stringWidth(marked)))}`,
+    `  | ${' '.repeat(indent)}${'^'.repeat(Math.max(1, cells(marked)))}`,
   ];
 }

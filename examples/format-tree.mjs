@@ -1,6 +1,6 @@
 // Shows a tree as an outline: a line for each node, with its role, kind, span and own values.
 
-import { breakBefore, printable } from './printable.mjs';
+import { ELLIPSIS, breakBefore, printable } from './printable.mjs';
 
 // Past this depth a line states its depth; indenting a long chain would make the output quadratic.
 const MAX_INDENTED_DEPTH = 40;
@@ -31,5 +31,5 @@ function quote(text) {
   const shown = text.slice(0, breakBefore(text, MAX_TEXT_LENGTH));
   // JSON escapes the C0 controls, but lets the others through.
   const quoted = printable(JSON.stringify(shown));
-  return shown.length < text.length ? `${quoted}…` : quoted;
+  return shown.length < text.length ? `${quoted}${ELLIPSIS}` : quoted;
 }

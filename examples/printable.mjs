@@ -1,12 +1,24 @@
 // Makes text that comes from a file, or from its name, fit to print: nothing in it may drive the
 // terminal or change the order in which it shows what follows, and no cut halves a character.
 
+import stringWidth from 'string-width';
+
+export const ELLIPSIS = '…';
+
 const TAB = '    ';
 // Controls drive the terminal (U+009B alone starts an escape sequence on some), and bidirectional
 // controls reorder the line, so that code would read other than it parses. Nor may a line break
 // start a line of its own: the excerpt splits the source at them, and one in a name is escaped.
-const UNPRINTABLE = /[\p{Cc}\p{Bidi_Control}]/gu;
+const UNPRINTABLE = /[\p{Cc}\p{Bidi_Control}]/u;
+const EACH_UNPRINTABLE = new RegExp(UNPRINTABLE, 'gu');
 const ESCAPE_DIGITS = 4;
+
+// Printable ASCII takes a cell a character and always parts graphemes, so only the other runs need
+// measuring, each with the character before it, to which a combining mark may belong. Most texts
+// are made of few such runs, over and over: an excerpt is shown for each diagnostic.
+const NOT_ASCII_RUN = /[\x20-\x7e]?[^\x20-\x7e]+/g;
+const runCells = new Map();
+const MAX_KNOWN_RUNS = 4096;
 
 const graphemes = new Intl.Segmenter();
 // Breaks are sought this far on either side of a cut, not from the start of the text: a minified
@@ -20,16 +32,34 @@ const LF = 0x0a;
 
 /** The text with tabs expanded, and every other control shown as an escape such as `\u202e`. */
 export function printable(text) {
-  return text.replaceAll('\t', TAB).replace(UNPRINTABLE, escape);
+  // Nearly every text has none, and this is asked of every line printed.
+  if (!UNPRINTABLE.test(text)) return text;
+  return text.replaceAll('\t', TAB).replace(EACH_UNPRINTABLE, escape);
 }
 
 function escape(character) {
   return `\\u${character.charCodeAt(0).toString(16).padStart(ESCAPE_DIGITS, '0')}`;
 }
 
+/** The number of terminal cells that a printable text takes: two for a wide character. */
+export function cells(text) {
+  let count = text.length;
+  for (const [run] of text.matchAll(NOT_ASCII_RUN)) count += cellsOfRun(run) - run.length;
+  return count;
+}
+
+function cellsOfRun(run) {
+  let count = runCells.get(run);
+  if (count !== undefined) return count;
+  if (runCells.size >= MAX_KNOWN_RUNS) runCells.clear();
+  count = stringWidth(run);
+  runCells.set(run, count);
+  return count;
+}
+
 /** The text, or as much of it as `length` units hold, cut between graphemes, and `…`. */
 export function shorten(text, length) {
-  return text.length > length ? `${text.slice(0, breakBefore(text, length))}…` : text;
+  return text.length > length ? `${text.slice(0, breakBefore(text, length))}${ELLIPSIS}` : text;
 }
 
 /** The last grapheme break at or before `at`. */
