@@ -9,7 +9,7 @@ const TAB = '    ';
 // Controls drive the terminal (U+009B alone starts an escape sequence on some), and bidirectional
 // controls reorder the line, so that code would read other than it parses. Nor may a line break
 // start a line of its own: the excerpt splits the source at them, and one in a name is escaped.
-const UNPRINTABLE = /[\p{Cc}\p{Bidi_Control}]/u;
+const UNPRINTABLE = /[\p{Cc}\p{Bidi_Control}\u2028\u2029]/u;
 const EACH_UNPRINTABLE = new RegExp(UNPRINTABLE, 'gu');
 const ESCAPE_DIGITS = 4;
 

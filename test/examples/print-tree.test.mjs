@@ -83,10 +83,11 @@ test('a byte-order mark is neither shown nor counted as a column', () => {
 
 test('nothing from a file or its name reaches the terminal raw', () => {
   // Every control but the line break that ends each printed line; a tab is expanded to spaces.
-  const raw = /[\0-\t\v-\x1f\x7f-\x9f\p{Bidi_Control}]/u;
+  const raw = /[\0-\t\v-\x1f\x7f-\x9f\p{Bidi_Control}\u2028\u2029]/u;
   for (const [name, text, shown] of [
     ['\x1b[2Jevil.js', 'let a; let a;', '\\u001b[2Jevil.js:1:12: error: Identifier'],
     ['line\nbreak.js', 'a;', 'line\\u000abreak.js: js, '],
+    ['line\u2028break.js', 'x = "a\u2029b";', 'value="a\\u2029b"'],
     ['c1.js', 'x = "\\u009b2J\\u202e\\x7f";', 'value="\\u009b2J\\u202e\\u007f"'],
     [
       'bidi.js',
