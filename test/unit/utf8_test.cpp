@@ -56,7 +56,7 @@ TEST(Utf16OffsetMap, OffsetsInsideACharacterLandInsideIt) {
   std::vector<uint32_t> starts(12);
   std::vector<uint32_t> ends(12);
   for (uint32_t n = 0; n < starts.size(); ++n) {
-    starts[n] = map.utf16_offset(n);
+    starts[n] = map.utf16_start_offset(n);
     ends[n] = map.utf16_end_offset(n);
   }
   // The last is beyond the source.
@@ -74,7 +74,7 @@ TEST(Utf16OffsetMap, AnEndInsideBytesThatBecomeOneReplacementLandsAfterIt) {
     std::vector<uint32_t> starts;
     std::vector<uint32_t> ends;
     for (uint32_t n = indent; n <= source.size(); ++n) {
-      starts.push_back(map.utf16_offset(n) - indent);
+      starts.push_back(map.utf16_start_offset(n) - indent);
       ends.push_back(map.utf16_end_offset(n) - indent);
     }
     EXPECT_THAT(starts, ElementsAre(0, 1, 1, 2, 3, 3, 3, 4, 5, 5, 5, 6)) << indent;
@@ -110,8 +110,8 @@ TEST(Utf16OffsetMap, CountsAnyBytesAsTheDecoderDoes) {
     const Utf16OffsetMap map(source, unknown_length);
     const uint32_t units = utf16_length(bytes);
     const auto size = static_cast<uint32_t>(source.size());
-    ASSERT_EQ(map.utf16_offset(64), 60 + units) << testing::PrintToString(bytes);
-    ASSERT_EQ(map.utf16_offset(size), first_gap + second_gap + (size_t{3} * units))
+    ASSERT_EQ(map.utf16_start_offset(64), 60 + units) << testing::PrintToString(bytes);
+    ASSERT_EQ(map.utf16_start_offset(size), first_gap + second_gap + (size_t{3} * units))
         << testing::PrintToString(bytes);
   }
 }

@@ -73,8 +73,6 @@ uint32_t Utf16OffsetMap::convert_offset(uint32_t byte_offset) const {
     const uint64_t bits_so_far = surplus_bits_[block] << later_bytes;
     surplus += count_ones(bits_so_far);
     if constexpr (edge == Edge::End) {
-      // An end among the bytes of a character cut short goes past the U+FFFD that they become;
-      // inside a whole character it stays where a start would land.
       const bool is_inside_character = bits_so_far >> (block_size - 1) != 0;
       if (is_inside_character && is_cut_short_at(byte_offset)) --surplus;
     }
@@ -82,7 +80,7 @@ uint32_t Utf16OffsetMap::convert_offset(uint32_t byte_offset) const {
   return byte_offset - surplus;
 }
 
-uint32_t Utf16OffsetMap::utf16_offset(uint32_t byte_offset) const {
+uint32_t Utf16OffsetMap::utf16_start_offset(uint32_t byte_offset) const {
   return convert_offset<Edge::Start>(byte_offset);
 }
 
@@ -92,7 +90,8 @@ uint32_t Utf16OffsetMap::utf16_end_offset(uint32_t byte_offset) const {
 
 void Utf16OffsetMap::convert(std::span<const Span> spans, std::byte* out) const {
   for (const Span span : spans) {
-    const Span converted{.start = utf16_offset(span.start), .end = utf16_end_offset(span.end)};
+    const Span converted{.start = utf16_start_offset(span.start),
+                         .end = utf16_end_offset(span.end)};
     std::memcpy(out, &converted, sizeof converted);
     out += sizeof converted;
   }

@@ -31,7 +31,7 @@ class Utf16OffsetMap {
 
   // For the start of a span. An offset inside a character lands inside it, and one inside bytes
   // that become one U+FFFD lands before it. One beyond the source stays as it is.
-  uint32_t utf16_offset(uint32_t byte_offset) const;
+  uint32_t utf16_start_offset(uint32_t byte_offset) const;
 
   // For the end of a span: the same, but an offset inside bytes that become one U+FFFD lands after
   // it. A decoded string has no place inside a U+FFFD, and a span over the first of such bytes
@@ -42,7 +42,6 @@ class Utf16OffsetMap {
   void convert(std::span<const Span> spans, std::byte* out) const;
 
  private:
-  // The two ends of a span land differently only inside bytes that become one U+FFFD.
   enum class Edge : uint8_t { Start, End };
 
   void count_surplus();
