@@ -67,7 +67,8 @@ test('bytes that are not UTF-8 count as Buffer#toString decodes them', () => {
 
 // The first cell is the bytes, one character for each, also where they make whole characters; the
 // second is how a decoder reads them, with «» around the span of the only diagnostic, or of the
-// first node of the kind in the third cell.
+// first node of the kind in the third cell. Only a diagnostic ends among such bytes; the nodes and
+// comments around them are here to show that they keep their U+FFFDs whole all the same.
 const DECODER = new TextDecoder();
 table(
   'a span over bytes that are not UTF-8 holds the U+FFFDs that a decoder makes of them',

@@ -28,6 +28,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
+import { printable } from '../../examples/printable.mjs';
 import { parse } from './addon.mjs';
 import { printTree } from './notation.mjs';
 import { callerPlace, rowPlaces } from './places.mjs';
@@ -112,7 +113,7 @@ export function checkEach(items, check, nameOf = String, placeOf = () => undefin
     try {
       check(item);
     } catch (error) {
-      const name = JSON.stringify(String(nameOf(item)));
+      const name = printable(JSON.stringify(String(nameOf(item))));
       const place = placeOf(index);
       failures.push(`${place ? `${place} ` : ''}${name}\n${indent(error.message)}`);
     }
