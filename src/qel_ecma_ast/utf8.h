@@ -20,6 +20,9 @@ constexpr char32_t continuation_bits = 0x3F;
 constexpr bool is_ascii(char32_t c) {
   return c < 0x80;
 }
+constexpr bool is_continuation_byte(char32_t byte) {
+  return (byte & ~continuation_bits) == continuation_tag;
+}
 constexpr bool is_high_surrogate(char32_t c) {
   return c >= 0xD800 && c <= 0xDBFF;
 }
@@ -55,7 +58,7 @@ struct DecodedCodePoint {
   // A byte that is missing or of the wrong kind puts the value out of every range.
   const auto trail = [&](size_t n) -> char32_t {
     const char32_t bits = offset + n < text.size() ? static_cast<uint8_t>(text[offset + n]) : 0;
-    return (bits & ~continuation_bits) == continuation_tag ? bits & continuation_bits : UINT32_MAX;
+    return is_continuation_byte(bits) ? bits & continuation_bits : UINT32_MAX;
   };
   const auto if_within = [](char32_t min, char32_t max, DecodedCodePoint decoded) {
     const char32_t c = decoded.value;

@@ -100,8 +100,7 @@ void Utf16OffsetMap::convert(std::span<const Span> spans, std::byte* out) const 
 // The byte at `byte_offset` is surplus, so it is the second or the third of a character, which is
 // cut short if its bytes don't decode.
 bool Utf16OffsetMap::is_cut_short_at(uint32_t byte_offset) const {
-  const auto previous = static_cast<uint8_t>(source_[byte_offset - 1]);
-  const bool is_third = (previous & ~continuation_bits) == continuation_tag;
+  const bool is_third = is_continuation_byte(static_cast<uint8_t>(source_[byte_offset - 1]));
   return !decode_code_point(source_, byte_offset - (is_third ? 2 : 1)).has_value();
 }
 
