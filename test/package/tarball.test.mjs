@@ -10,6 +10,7 @@ import { after, before, test } from 'node:test';
 import { PACKAGE_ROOT } from '../support/addon.mjs';
 
 const project = fs.mkdtempSync(path.join(os.tmpdir(), 'qel-project-'));
+let tarball;
 const tsc = path.join(PACKAGE_ROOT, 'node_modules/.bin/tsc');
 const STRICTLY = ['--strict', '--exactOptionalPropertyTypes', '--module', 'nodenext'];
 
@@ -32,11 +33,11 @@ function readmeExample() {
 
 before(() => {
   fs.writeFileSync(path.join(project, 'package.json'), '{}');
-  const tarball = run('npm', ['pack', '--silent', PACKAGE_ROOT]);
+  tarball = path.join(project, run('npm', ['pack', '--silent', PACKAGE_ROOT]));
   // The README's example uses Buffer, so a TypeScript project that runs it has Node's types.
   const manifest = JSON.parse(fs.readFileSync(path.join(PACKAGE_ROOT, 'package.json'), 'utf8'));
   const nodeTypes = `@types/node@${manifest.devDependencies['@types/node']}`;
-  run('npm', ['install', '--prefer-offline', '--no-audit', `./${tarball}`, nodeTypes]);
+  run('npm', ['install', '--prefer-offline', '--no-audit', tarball, nodeTypes]);
 });
 
 after(() => fs.rmSync(project, { recursive: true }));
@@ -104,9 +105,8 @@ test('an install that ran no scripts says how to build the add-on', () => {
   const bare = fs.mkdtempSync(path.join(os.tmpdir(), 'qel-bare-'));
   try {
     fs.writeFileSync(path.join(bare, 'package.json'), '{}');
-    const tarball = fs.readdirSync(project).find((name) => name.endsWith('.tgz'));
     const install = ['install', '--prefer-offline', '--no-audit', '--ignore-scripts'];
-    run('npm', [...install, path.join(project, tarball)], { cwd: bare });
+    run('npm', [...install, tarball], { cwd: bare });
     const script = `try { require('qel-parser') } catch (error) {
       console.log(error.message); console.log(error.cause.message.split('\\n')[0]) }`;
     const [message, cause] = run(process.execPath, ['--eval', script], { cwd: bare }).split('\n');
